@@ -1,0 +1,11 @@
+// Pictures of the internet forms.
+#include "pictures.h"
+
+namespace painter {
+
+PictureList internetPictures()
+{
+    return {};
+}
+
+} // namespace painter

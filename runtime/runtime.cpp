@@ -1,0 +1,523 @@
+// Default instances, controls, the timer scheduler and event dispatch.
+#include "runtime.h"
+
+#include "window.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <algorithm>
+#include <exception>
+
+namespace rt {
+namespace {
+
+template <class... F>
+struct overloaded : F... {
+    using F::operator()...;
+};
+
+constexpr Color defaultForeColor = 0x000000;
+constexpr Color defaultBackColor = 0xC8D0D4;  // button face
+
+const char* kindName(Kind k)
+{
+    switch (k) {
+    case Kind::Timer: return "Timer";
+    case Kind::Label: return "Label";
+    case Kind::Image: return "Image";
+    case Kind::Shape: return "Shape";
+    case Kind::TextBox: return "TextBox";
+    case Kind::ListBox: return "ListBox";
+    case Kind::CommandButton: return "CommandButton";
+    case Kind::FileListBox: return "FileListBox";
+    }
+    return "?";
+}
+
+std::string_view controlName(const ControlDef& def)
+{
+    return std::visit([](const auto& d) { return d.name; }, def);
+}
+
+void applyLook()
+{
+    if (QApplication::style()->name() != QStringLiteral("fusion"))
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
+    QApplication::setFont(qtFont(std::nullopt));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- Control
+
+Control::Control(Form& form, const ControlDef& def, int index) : form_(form), index_(index)
+{
+    auto place = [this](const auto& d) {
+        name_ = std::string(d.name);
+        left_ = d.left;
+        top_ = d.top;
+        width_ = d.width;
+        height_ = d.height;
+        visible_ = d.visible;
+    };
+    std::visit(overloaded{
+                   [&](const TimerDef& d) {
+                       kind_ = Kind::Timer;
+                       name_ = std::string(d.name);
+                       interval_ = d.interval;
+                       enabled_ = d.enabled;
+                       visible_ = false;
+                   },
+                   [&](const LabelDef& d) {
+                       kind_ = Kind::Label;
+                       place(d);
+                       caption_ = QString::fromUtf8(d.caption.data(), qsizetype(d.caption.size()));
+                       font_ = d.font;
+                       foreColor_ = d.foreColor.value_or(defaultForeColor);
+                       backColor_ = d.backColor.value_or(defaultBackColor);
+                       backStyle_ = d.backStyle;
+                       alignment_ = d.alignment;
+                   },
+                   [&](const ImageDef& d) {
+                       kind_ = Kind::Image;
+                       place(d);
+                       picture_ = form.runtime().loadPicture(d.picture);
+                       stretch_ = d.stretch;
+                       pointer_ = d.mousePointer;
+                   },
+                   [&](const ShapeDef& d) {
+                       kind_ = Kind::Shape;
+                       place(d);
+                       fillStyle_ = d.fillStyle;
+                       fillColor_ = d.fillColor;
+                       borderStyle_ = d.borderStyle;
+                       borderColor_ = d.borderColor;
+                       borderWidth_ = d.borderWidth;
+                   },
+                   [&](const TextBoxDef& d) {
+                       kind_ = Kind::TextBox;
+                       place(d);
+                       caption_ = QString::fromUtf8(d.text.data(), qsizetype(d.text.size()));
+                       font_ = d.font;
+                       foreColor_ = d.foreColor.value_or(defaultForeColor);
+                       backColor_ = d.backColor.value_or(0xFFFFFF);
+                       borderStyle_ = d.borderStyle;
+                       locked_ = d.locked;
+                       tabIndex_ = d.tabIndex;
+                   },
+                   [&](const ListBoxDef& d) {
+                       kind_ = Kind::ListBox;
+                       place(d);
+                       backColor_ = d.backColor.value_or(0xFFFFFF);
+                       tabIndex_ = d.tabIndex;
+                   },
+                   [&](const CommandButtonDef& d) {
+                       kind_ = Kind::CommandButton;
+                       place(d);
+                       caption_ = QString::fromUtf8(d.caption.data(), qsizetype(d.caption.size()));
+                       enabled_ = d.enabled;
+                       tabIndex_ = d.tabIndex;
+                   },
+                   [&](const FileListBoxDef& d) {
+                       kind_ = Kind::FileListBox;
+                       place(d);
+                       tabIndex_ = d.tabIndex;
+                   },
+               },
+               def);
+}
+
+Control::~Control() = default;
+
+bool Control::windowed() const
+{
+    return kind_ == Kind::TextBox || kind_ == Kind::ListBox || kind_ == Kind::CommandButton ||
+           kind_ == Kind::FileListBox;
+}
+
+void Control::require(std::initializer_list<Kind> kinds, const char* property) const
+{
+    if (std::find(kinds.begin(), kinds.end(), kind_) == kinds.end())
+        form_.runtime().fail(QStringLiteral("Eigenschaft %1 wird von %2 (%3) nicht unterstützt")
+                                 .arg(QLatin1String(property), QString::fromStdString(name_),
+                                      QLatin1String(kindName(kind_))));
+}
+
+void Control::changed()
+{
+    if (FormWindow* w = form_.window()) {
+        if (windowed()) w->sync(*this);
+        w->update();
+    }
+}
+
+namespace {
+constexpr std::initializer_list<Kind> visibleKinds{Kind::Label, Kind::Image, Kind::Shape, Kind::TextBox,
+                                                   Kind::ListBox, Kind::CommandButton, Kind::FileListBox};
+}
+
+Twips Control::left() const { require(visibleKinds, "Left"); return left_; }
+Twips Control::top() const { require(visibleKinds, "Top"); return top_; }
+Twips Control::width() const { require(visibleKinds, "Width"); return width_; }
+Twips Control::height() const { require(visibleKinds, "Height"); return height_; }
+void Control::setLeft(Twips v) { require(visibleKinds, "Left"); left_ = v; changed(); }
+void Control::setTop(Twips v) { require(visibleKinds, "Top"); top_ = v; changed(); }
+void Control::setWidth(Twips v) { require(visibleKinds, "Width"); width_ = v; changed(); }
+void Control::setHeight(Twips v) { require(visibleKinds, "Height"); height_ = v; changed(); }
+bool Control::visible() const { require(visibleKinds, "Visible"); return visible_; }
+void Control::setVisible(bool v) { require(visibleKinds, "Visible"); visible_ = v; changed(); }
+
+QString Control::caption() const { require({Kind::Label, Kind::CommandButton}, "Caption"); return caption_; }
+void Control::setCaption(const QString& v)
+{
+    require({Kind::Label, Kind::CommandButton}, "Caption");
+    caption_ = v;
+    changed();
+}
+QString Control::text() const { require({Kind::TextBox}, "Text"); return caption_; }
+
+Color Control::foreColor() const { require({Kind::Label, Kind::TextBox}, "ForeColor"); return foreColor_; }
+void Control::setForeColor(Color v) { require({Kind::Label, Kind::TextBox}, "ForeColor"); foreColor_ = v; changed(); }
+Color Control::backColor() const
+{
+    require({Kind::Label, Kind::TextBox, Kind::ListBox}, "BackColor");
+    return backColor_;
+}
+void Control::setBackColor(Color v)
+{
+    require({Kind::Label, Kind::TextBox, Kind::ListBox}, "BackColor");
+    backColor_ = v;
+    changed();
+}
+BackStyle Control::backStyle() const { require({Kind::Label}, "BackStyle"); return backStyle_; }
+void Control::setBackStyle(BackStyle v) { require({Kind::Label}, "BackStyle"); backStyle_ = v; changed(); }
+Color Control::fillColor() const { require({Kind::Shape}, "FillColor"); return fillColor_; }
+void Control::setFillColor(Color v) { require({Kind::Shape}, "FillColor"); fillColor_ = v; changed(); }
+
+bool Control::enabled() const { require({Kind::Timer, Kind::CommandButton}, "Enabled"); return enabled_; }
+void Control::setEnabled(bool v)
+{
+    require({Kind::Timer, Kind::CommandButton}, "Enabled");
+    if (v == enabled_) return;  // enabling a running timer does not restart its interval
+    enabled_ = v;
+    if (kind_ == Kind::Timer) {
+        if (v) form_.runtime().timerStarted(*this);
+        else form_.runtime().timerStopped(*this);
+    } else {
+        changed();
+    }
+}
+int Control::interval() const { require({Kind::Timer}, "Interval"); return interval_; }
+
+void Control::addItem(const QString& item)
+{
+    require({Kind::ListBox}, "AddItem");
+    items_.append(item);
+    changed();
+}
+QStringList Control::items() const { require({Kind::ListBox, Kind::FileListBox}, "List"); return items_; }
+
+void Control::stepDeadline(Millis now)
+{
+    // Deadlines stay on the grid of the start time; ticks missed while late come as one.
+    do nextDue_ += interval_;
+    while (nextDue_ <= now);
+}
+
+// ---------------------------------------------------------------- Form
+
+struct Form::Loaded {
+    QImage picture;
+    std::vector<std::unique_ptr<Control>> controls;
+    QPointer<FormWindow> window;
+    bool visible = false;
+    bool timersLive = false;
+
+    ~Loaded()
+    {
+        if (window) window->deleteLater();
+    }
+};
+
+Form::Form(Runtime& runtime, const FormDef& def) : runtime_(runtime), def_(def), variables_(def.variables) {}
+
+Form::~Form()
+{
+    if (loaded_ && loaded_->window) delete loaded_->window.data();
+}
+
+bool Form::visible() const { return loaded_ && loaded_->visible; }
+
+FormWindow* Form::window() const { return loaded_ ? loaded_->window.data() : nullptr; }
+
+QImage Form::picture() const { return loaded_ ? loaded_->picture : QImage(); }
+
+void Form::load()
+{
+    loaded_ = std::make_unique<Loaded>();
+    loaded_->picture = runtime_.loadPicture(def_.picture);
+    int index = 0;
+    for (const ControlDef& c : def_.controls)
+        loaded_->controls.push_back(std::make_unique<Control>(*this, c, index++));
+    loaded_->window = new FormWindow(*this);
+    runtime_.raise(*this, {}, Event::Load);
+    if (!loaded_) return;  // the Load handler unloaded the form again
+    loaded_->timersLive = true;
+    for (auto& c : loaded_->controls)
+        if (c->kind() == Kind::Timer && c->enabled_) runtime_.timerStarted(*c);
+}
+
+void Form::show()
+{
+    if (!loaded_) load();
+    if (!loaded_ || loaded_->visible) return;
+    loaded_->visible = true;
+    FormWindow* w = loaded_->window;
+    const QSize screen = runtime_.screenPixels();
+    if (def_.windowState == WindowState::Maximized) {
+        w->setGeometry(QRect(QPoint(0, 0), screen));
+    } else {
+        const QSize size(pixels(def_.width), pixels(def_.height));
+        w->setGeometry(QRect(QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2), size));
+    }
+    w->show();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
+    w->activateWindow();
+    QWidget* focus = w;
+    int best = INT32_MAX;
+    for (auto& c : loaded_->controls)
+        if (c->windowed() && c->visible_ && c->widget() && c->widget()->isEnabled() && c->tabIndex() < best) {
+            best = c->tabIndex();
+            focus = c->widget();
+        }
+    focus->setFocus(Qt::ActiveWindowFocusReason);
+    runtime_.formShown(*this);
+}
+
+void Form::hide()
+{
+    if (!loaded_ || !loaded_->visible) return;
+    loaded_->visible = false;
+    loaded_->window->hide();
+}
+
+void Form::unload()
+{
+    if (!loaded_) return;
+    runtime_.raise(*this, {}, Event::Unload);
+    if (!loaded_) return;
+    for (auto& c : loaded_->controls)
+        if (c->kind() == Kind::Timer) runtime_.timerStopped(*c);
+    if (loaded_->window) loaded_->window->hide();
+    // Handlers of this form may still be on the stack: the controls go when they have returned.
+    runtime_.graveyard_.push_back(std::move(loaded_));
+}
+
+Control& Form::operator[](std::string_view control)
+{
+    if (!loaded_)
+        runtime_.fail(QStringLiteral("Formular %1 ist nicht geladen").arg(QString::fromUtf8(def_.name.data(), qsizetype(def_.name.size()))));
+    for (auto& c : loaded_->controls)
+        if (c->name() == control) return *c;
+    runtime_.fail(QStringLiteral("Steuerelement %1 gibt es auf %2 nicht")
+                      .arg(QString::fromUtf8(control.data(), qsizetype(control.size())),
+                           QString::fromUtf8(def_.name.data(), qsizetype(def_.name.size()))));
+}
+
+std::vector<Control*> Form::controls()
+{
+    std::vector<Control*> all;
+    if (loaded_)
+        for (auto& c : loaded_->controls) all.push_back(c.get());
+    return all;
+}
+
+QImage Form::render() const
+{
+    FormWindow* w = window();
+    return w ? w->grab().toImage().convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+void Form::repaint()
+{
+    if (FormWindow* w = window()) w->update();
+}
+
+void Form::failNoVariables() const
+{
+    runtime_.fail(QStringLiteral("Formular %1 hat keine solchen Variablen").arg(QString::fromUtf8(def_.name.data(), qsizetype(def_.name.size()))));
+}
+
+// ---------------------------------------------------------------- Runtime
+
+Runtime::Runtime(const Project& project, Environment env) : project_(project), env_(env)
+{
+    applyLook();
+    for (const Binding& b : project_.bindings) {
+        auto form = std::find_if(project_.forms.begin(), project_.forms.end(),
+                                 [&](const FormDef& f) { return f.name == b.form; });
+        const bool known = form != project_.forms.end() &&
+                           (b.control.empty() || std::any_of(form->controls.begin(), form->controls.end(),
+                                                             [&](const ControlDef& c) { return controlName(c) == b.control; }));
+        if (!known)
+            fail(QStringLiteral("Ereignisbindung an unbekanntes Ziel %1.%2")
+                     .arg(QString::fromUtf8(b.form.data(), qsizetype(b.form.size())),
+                          QString::fromUtf8(b.control.data(), qsizetype(b.control.size()))));
+        bindings_[{b.form, b.control, b.event}] = &b.handler;
+    }
+    env_.clock.attach(this);
+}
+
+Runtime::~Runtime()
+{
+    env_.clock.attach(nullptr);
+    timers_.clear();
+    if (cursorCounter_ < 0) QGuiApplication::restoreOverrideCursor();
+    instances_.clear();
+    graveyard_.clear();
+}
+
+void Runtime::start() { form(project_.startupForm).show(); }
+
+Form& Runtime::form(std::string_view name)
+{
+    if (auto it = instances_.find(name); it != instances_.end()) return *it->second;
+    for (const FormDef& def : project_.forms)
+        if (def.name == name)
+            return *instances_.emplace(std::string(name), std::make_unique<Form>(*this, def)).first->second;
+    fail(QStringLiteral("Formular %1 gibt es nicht").arg(QString::fromUtf8(name.data(), qsizetype(name.size()))));
+}
+
+bool Runtime::hasInstance(std::string_view name) const { return instances_.find(name) != instances_.end(); }
+
+int Runtime::msgBox(const QString& text, BoxStyle style, const QString& title)
+{
+    return env_.boxes.show(text, style, title);
+}
+
+void Runtime::end()
+{
+    env_.host.end();
+    std::terminate();  // a host's end never returns
+}
+
+void Runtime::fail(const QString& message)
+{
+    env_.host.fail(message);
+    std::terminate();
+}
+
+QSize Runtime::screenPixels() const
+{
+    if (env_.screen) return *env_.screen;
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().size() : QSize(1024, 768);
+}
+
+Twips Runtime::screenWidth() const { return Twips(screenPixels().width()) * twipsPerPixel; }
+Twips Runtime::screenHeight() const { return Twips(screenPixels().height()) * twipsPerPixel; }
+
+int Runtime::showCursor(bool show)
+{
+    const bool wasShown = cursorCounter_ >= 0;
+    cursorCounter_ += show ? 1 : -1;
+    const bool shown = cursorCounter_ >= 0;
+    if (wasShown && !shown) QGuiApplication::setOverrideCursor(Qt::BlankCursor);
+    if (!wasShown && shown) QGuiApplication::restoreOverrideCursor();
+    return cursorCounter_;
+}
+
+void Runtime::raise(Form& form, std::string_view control, Event event)
+{
+    auto it = bindings_.find({form.name(), control, event});
+    if (it == bindings_.end()) return;
+    struct Depth {
+        Runtime& r;
+        explicit Depth(Runtime& rt) : r(rt) { ++r.depth_; }
+        ~Depth()
+        {
+            if (--r.depth_ == 0) r.collectGarbage();
+        }
+    } depth(*this);
+    (*it->second)(*this);
+}
+
+void Runtime::collectGarbage() { graveyard_.clear(); }
+
+void Runtime::timerStarted(Control& timer)
+{
+    if (!timer.form_.loaded_ || !timer.form_.loaded_->timersLive || timer.interval_ <= 0) return;
+    if (std::find(timers_.begin(), timers_.end(), &timer) != timers_.end()) return;
+    timer.scheduleFrom(env_.clock.now());
+    timers_.push_back(&timer);
+    env_.clock.rearm();
+}
+
+void Runtime::timerStopped(Control& timer)
+{
+    timers_.erase(std::remove(timers_.begin(), timers_.end(), &timer), timers_.end());
+    timer.nextDue_ = never;
+    env_.clock.rearm();
+}
+
+Millis Runtime::nextDue() const
+{
+    Millis due = never;
+    for (const Control* t : timers_) due = std::min(due, t->nextDue());
+    return due;
+}
+
+void Runtime::fireDue()
+{
+    for (;;) {
+        const Millis now = env_.clock.now();
+        Control* due = nullptr;
+        for (Control* t : timers_)
+            if (t->nextDue() <= now && (!due || t->nextDue() < due->nextDue())) due = t;
+        if (!due) break;
+        due->stepDeadline(now);
+        // Armed before the handler runs, so a message box it opens keeps the ticks coming.
+        env_.clock.rearm();
+        Form& form = due->form_;
+        const std::string name = due->name();
+        raise(form, name, Event::Timer);
+    }
+    env_.clock.rearm();
+}
+
+void Runtime::formShown(Form&) { env_.boxes.raiseOpenBoxes(); }
+
+QImage Runtime::loadPicture(std::string_view file)
+{
+    if (file.empty()) return {};
+    const QString path = QStringLiteral(":/assets/") + QString::fromUtf8(file.data(), qsizetype(file.size()));
+    QImage image(path);
+    if (image.isNull()) fail(QStringLiteral("Bild %1 kann nicht geladen werden").arg(path));
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// ---------------------------------------------------------------- run
+
+void run(const Project& project)
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationName(QString::fromUtf8(project.metadata.productName.data(), qsizetype(project.metadata.productName.size())));
+    QApplication::setApplicationVersion(QString::fromUtf8(project.metadata.version.data(), qsizetype(project.metadata.version.size())));
+    QApplication::setDesktopFileName(QString::fromUtf8(project.metadata.internalName.data(), qsizetype(project.metadata.internalName.size())));
+    RealClock clock;
+    QtMessageBoxes boxes;
+    ProcessHost host;
+    Runtime runtime(project, {clock, boxes, host, std::nullopt});
+    runtime.start();
+    QApplication::exec();
+    host.end();
+}
+
+} // namespace rt

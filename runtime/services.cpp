@@ -1,0 +1,48 @@
+// The program's real message boxes and process host.
+#include "services.h"
+
+#include <QMessageBox>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace rt {
+
+int QtMessageBoxes::show(const QString& text, BoxStyle style, const QString& title)
+{
+    const QMessageBox::Icon icon = style == BoxStyle::Critical      ? QMessageBox::Critical
+                                   : style == BoxStyle::Exclamation ? QMessageBox::Warning
+                                                                    : QMessageBox::Information;
+    QMessageBox box(icon, title, text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    open_.push_back(&box);
+    box.exec();
+    open_.erase(std::find(open_.begin(), open_.end(), &box));
+    return vbOK;
+}
+
+void QtMessageBoxes::raiseOpenBoxes()
+{
+    for (QMessageBox* box : open_) {
+        box->raise();
+        box->activateWindow();
+    }
+}
+
+void ProcessHost::end()
+{
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void ProcessHost::fail(const QString& message)
+{
+    std::fprintf(stderr, "tesvirk: Laufzeitfehler: %s\n", qPrintable(message));
+    QMessageBox::critical(nullptr, QStringLiteral("Laufzeitfehler"), message);
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
+} // namespace rt

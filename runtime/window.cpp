@@ -1,0 +1,274 @@
+// Drawing and input routing of a form's window.
+#include "window.h"
+
+#include "runtime.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace rt {
+
+QColor qtColor(Color c) { return QColor(int(c & 0xff), int((c >> 8) & 0xff), int((c >> 16) & 0xff)); }
+
+QFont qtFont(const std::optional<Font>& font)
+{
+    const Font f = font.value_or(Font{.name = "Arial", .size = 8.25f});
+    QString family = QString::fromUtf8(f.name.data(), qsizetype(f.name.size()));
+    if (family == QLatin1String("Arial")) family = QStringLiteral("Liberation Sans");
+    else if (family == QLatin1String("Times New Roman")) family = QStringLiteral("Liberation Serif");
+    else if (family == QLatin1String("Courier")) family = QStringLiteral("Liberation Mono");
+    QFont q(family);
+    q.setPixelSize(int(std::lround(f.size * 96.0 / 72.0)));
+    q.setBold(f.bold);
+    q.setUnderline(f.underline);
+    return q;
+}
+
+int pixels(Twips t) { return int(std::lround(double(t) / twipsPerPixel)); }
+
+QRect pixelRect(const Control& c)
+{
+    const int x = pixels(c.left()), y = pixels(c.top());
+    return QRect(x, y, pixels(c.left() + c.width()) - x, pixels(c.top() + c.height()) - y);
+}
+
+namespace {
+
+Qt::CursorShape cursorFor(MousePointer p)
+{
+    return p == MousePointer::Hourglass ? Qt::WaitCursor : Qt::ArrowCursor;
+}
+
+void setColors(QWidget* w, Color back, Color fore)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Base, qtColor(back));
+    pal.setColor(QPalette::Text, qtColor(fore));
+    w->setPalette(pal);
+}
+
+void drawLabel(QPainter& p, const Control& c)
+{
+    const QRect r = pixelRect(c);
+    if (c.backStyle() == BackStyle::Opaque) p.fillRect(r, qtColor(c.backColor()));
+    p.save();
+    p.setClipRect(r);
+    p.setFont(qtFont(c.font()));
+    p.setPen(qtColor(c.foreColor()));
+    const int align = c.alignment() == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+    p.drawText(r, align | Qt::AlignTop | Qt::TextWordWrap, c.caption());
+    p.restore();
+}
+
+void drawImage(QPainter& p, const Control& c)
+{
+    const QRect r = pixelRect(c);
+    if (c.picture().isNull() || r.isEmpty()) return;
+    p.save();
+    p.setClipRect(r);
+    if (c.stretch()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(r, c.picture());
+    } else {
+        p.drawImage(r.topLeft(), c.picture());
+    }
+    p.restore();
+}
+
+void drawShape(QPainter& p, const Control& c)
+{
+    const QRect r = pixelRect(c);
+    if (c.fillStyle() == 0) p.fillRect(r, qtColor(c.fillColor()));
+    if (c.borderStyle() == 0) return;
+    p.save();
+    p.setPen(QPen(qtColor(c.borderColor().value_or(0x000000)), 1));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < c.borderWidth(); ++i) p.drawRect(r.adjusted(i, i, -i - 1, -i - 1));
+    p.restore();
+}
+
+} // namespace
+
+FormWindow::FormWindow(Form& form) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form_(form)
+{
+    const FormDef& def = form.definition();
+    setWindowTitle(QString::fromUtf8(def.caption.data(), qsizetype(def.caption.size())));
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(pixels(def.width), pixels(def.height));
+    setCursor(cursorFor(def.mousePointer));
+    for (Control* c : form.controls())
+        if (c->windowed()) makeWidget(*c);
+}
+
+void FormWindow::makeWidget(Control& c)
+{
+    QWidget* w = nullptr;
+    const std::string name = c.name();
+    switch (c.kind()) {
+    case Kind::TextBox: {
+        auto* e = new QLineEdit(this);
+        e->setFrame(c.borderStyle() != 0);
+        e->setReadOnly(c.locked());
+        e->setTextMargins(0, 0, 0, 0);
+        e->setFont(qtFont(c.font()));
+        e->setText(c.text());
+        e->setCursorPosition(0);
+        w = e;
+        break;
+    }
+    case Kind::ListBox:
+    case Kind::FileListBox:
+        w = new QListWidget(this);  // a file list lists nothing: the program reads no folder
+        break;
+    case Kind::CommandButton: {
+        auto* b = new QPushButton(this);
+        connect(b, &QPushButton::clicked, this, [this, name] {
+            if (live()) form_.runtime().raise(form_, name, Event::Click);
+        });
+        w = b;
+        break;
+    }
+    default:
+        return;
+    }
+    w->installEventFilter(this);
+    c.attachWidget(w);
+    sync(c);
+}
+
+void FormWindow::sync(Control& c)
+{
+    QWidget* w = c.widget();
+    if (!w) return;
+    w->setGeometry(pixelRect(c));
+    w->setVisible(c.visible());
+    switch (c.kind()) {
+    case Kind::TextBox:
+        setColors(w, c.backColor(), c.foreColor());
+        break;
+    case Kind::ListBox: {
+        auto* list = static_cast<QListWidget*>(w);
+        setColors(w, c.backColor(), 0x000000);
+        const QStringList items = c.items();
+        for (int i = list->count(); i < items.size(); ++i) list->addItem(items[i]);
+        break;
+    }
+    case Kind::CommandButton: {
+        auto* b = static_cast<QPushButton*>(w);
+        b->setText(c.caption());
+        b->setEnabled(c.enabled());
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool FormWindow::live() const { return form_.window() == this; }
+
+Control* FormWindow::controlAt(QPoint p) const
+{
+    for (Control* c : form_.controls()) {
+        if (c->windowed() || c->kind() == Kind::Timer || c->kind() == Kind::Shape || !c->visible()) continue;
+        if (pixelRect(*c).contains(p)) return c;
+    }
+    return nullptr;
+}
+
+std::string FormWindow::targetAt(QPoint p) const
+{
+    const Control* c = controlAt(p);
+    return c ? c->name() : std::string();
+}
+
+void FormWindow::paintEvent(QPaintEvent*)
+{
+    if (!live()) return;
+    QPainter p(this);
+    const FormDef& def = form_.definition();
+    p.fillRect(rect(), qtColor(def.backColor.value_or(0xC8D0D4)));
+    p.drawImage(0, 0, form_.picture());
+    const std::vector<Control*> controls = form_.controls();
+    // Earlier controls lie in front, so draw from the last to the first.
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        const Control& c = **it;
+        if (c.windowed() || c.kind() == Kind::Timer || !c.visible()) continue;
+        if (c.kind() == Kind::Label) drawLabel(p, c);
+        else if (c.kind() == Kind::Image) drawImage(p, c);
+        else if (c.kind() == Kind::Shape) drawShape(p, c);
+    }
+}
+
+void FormWindow::mousePressEvent(QMouseEvent* e)
+{
+    if (!live() || e->button() != Qt::LeftButton) return;
+    pressed_ = targetAt(e->position().toPoint());
+    pressedValid_ = true;
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (!live() || e->button() != Qt::LeftButton) return;
+    if (afterDouble_) {  // the release that ends a double-click is no click of its own
+        afterDouble_ = false;
+        pressedValid_ = false;
+        return;
+    }
+    if (!pressedValid_) return;
+    pressedValid_ = false;
+    form_.runtime().raise(form_, pressed_, Event::Click);
+}
+
+void FormWindow::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (!live() || e->button() != Qt::LeftButton) return;
+    afterDouble_ = true;
+    pressedValid_ = false;
+    form_.runtime().raise(form_, targetAt(e->position().toPoint()), Event::DblClick);
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent* e)
+{
+    if (!live()) return;
+    const QPoint p = e->position().toPoint();
+    const Control* c = controlAt(p);
+    const MousePointer own = c && c->kind() == Kind::Image ? c->mousePointer() : MousePointer::Default;
+    setCursor(cursorFor(own != MousePointer::Default ? own : form_.definition().mousePointer));
+    form_.runtime().raise(form_, c ? c->name() : std::string(), Event::MouseMove);
+}
+
+void FormWindow::keyReleaseEvent(QKeyEvent* e)
+{
+    if (!live() || e->isAutoRepeat()) return;
+    form_.runtime().raise(form_, {}, Event::KeyUp);
+}
+
+void FormWindow::closeEvent(QCloseEvent* e)
+{
+    // Only Unload closes a form; the window system's close requests are refused.
+    if (live()) e->ignore();
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() != QEvent::KeyRelease || !live()) return QWidget::eventFilter(watched, e);
+    auto* key = static_cast<QKeyEvent*>(e);
+    if (!key->isAutoRepeat())
+        for (Control* c : form_.controls())
+            if (c->widget() == watched) {
+                form_.runtime().raise(form_, c->name(), Event::KeyUp);
+                break;
+            }
+    return true;  // a control's key release is its own, not the form's
+}
+
+} // namespace rt

@@ -1,0 +1,54 @@
+// The window of a loaded form: draws the picture and the windowless controls, holds the windowed
+// controls as child widgets, and routes mouse and key input to the form's events.
+#pragma once
+
+#include "definitions.h"
+
+#include <QFont>
+#include <QRect>
+#include <QWidget>
+
+#include <string>
+
+namespace rt {
+
+class Control;
+class Form;
+
+QColor qtColor(Color c);
+QFont qtFont(const std::optional<Font>& font);  // sized from points at 96 dpi
+QRect pixelRect(const Control& c);
+int pixels(Twips t);
+
+class FormWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormWindow(Form& form);
+
+    void sync(Control& c);  // a windowed control's properties changed
+    // The control that takes mouse events at this pixel: the topmost visible windowless
+    // control that is not a Shape; nullptr for bare background.
+    Control* controlAt(QPoint p) const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    bool live() const;  // false once the form is unloaded and this window waits for deletion
+    std::string targetAt(QPoint p) const;
+    void makeWidget(Control& c);
+
+    Form& form_;
+    std::string pressed_;
+    bool pressedValid_ = false;
+    bool afterDouble_ = false;
+};
+
+} // namespace rt

@@ -246,21 +246,21 @@ QImage titleMiddle()
     return img;
 }
 
-QImage titleLeft()
+// An end of the title bar: its outer column shaded like the frame, its top corner rounded.
+QImage titleEnd(int width, bool right)
 {
-    QImage img = canvas(12, 30, Qt::black);
-    titleBand(img, 0, 11);
-    titleSide(img, 0, 1);
-    roundTopCorner(img, 7, false);
+    QImage img = canvas(width, 30, Qt::black);
+    titleBand(img, 0, width - 1);
+    titleSide(img, right ? width - 1 : 0, right ? width - 2 : 1);
+    roundTopCorner(img, 7, right);
     return img;
 }
 
+QImage titleLeft() { return titleEnd(12, false); }
+
 QImage titleRight()
 {
-    QImage img = canvas(28, 30, Qt::black);
-    titleBand(img, 0, 27);
-    titleSide(img, 27, 26);
-    roundTopCorner(img, 7, true);
+    QImage img = titleEnd(28, true);
     QPainter p(&img);
     redButton(p, QRectF(1, 6, 21, 21));
     return img;

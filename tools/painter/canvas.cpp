@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <stdexcept>
 
 namespace painter {
@@ -37,6 +38,46 @@ void bitmapInfoHeader(QByteArray& b, int width, int height, int bits, quint32 im
     put32(b, 3780);
     put32(b, quint32(paletteSize));
     put32(b, 0);
+}
+
+// A picture with few enough colours keeps them exactly.
+bool exactPalette(const QImage& image, int& limit, std::vector<GifByteType>& indices,
+                  std::vector<GifColorType>& palette)
+{
+    std::map<QRgb, int> seen;
+    const int w = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            auto [it, added] = seen.emplace(line[x] | 0xff000000u, int(seen.size()));
+            if (added && int(seen.size()) > limit) return false;
+            indices[y * w + x] = GifByteType(it->second);
+        }
+    }
+    for (const auto& [rgb, i] : seen)
+        palette[i] = GifColorType{GifByteType(qRed(rgb)), GifByteType(qGreen(rgb)), GifByteType(qBlue(rgb))};
+    limit = int(seen.size());
+    return true;
+}
+
+// The quantiser keeps only five bits a channel; each entry becomes the mean of its pixels.
+void averagePalette(const std::vector<GifByteType>& r, const std::vector<GifByteType>& g,
+                    const std::vector<GifByteType>& b, const std::vector<GifByteType>& indices, int entries,
+                    std::vector<GifColorType>& palette)
+{
+    std::vector<std::array<long, 4>> sums(size_t(entries), {0, 0, 0, 0});
+    for (size_t i = 0; i < indices.size(); ++i) {
+        auto& s = sums[indices[i]];
+        s[0] += r[i];
+        s[1] += g[i];
+        s[2] += b[i];
+        ++s[3];
+    }
+    for (int i = 0; i < entries; ++i)
+        if (sums[size_t(i)][3])
+            palette[size_t(i)] = GifColorType{GifByteType((sums[size_t(i)][0] + sums[size_t(i)][3] / 2) / sums[size_t(i)][3]),
+                                              GifByteType((sums[size_t(i)][1] + sums[size_t(i)][3] / 2) / sums[size_t(i)][3]),
+                                              GifByteType((sums[size_t(i)][2] + sums[size_t(i)][3] / 2) / sums[size_t(i)][3])};
 }
 
 } // namespace
@@ -82,9 +123,12 @@ void writeGif(const QImage& source, const std::string& path, const GifOptions& o
     // Quantise into fewer entries when one must stay free for the transparent colour.
     int quantised = options.transparentIndex ? options.colors - 1 : options.colors;
     std::vector<GifColorType> palette(256);
-    if (GifQuantizeBuffer(unsigned(w), unsigned(h), &quantised, r.data(), g.data(), b.data(),
-                          indices.data(), palette.data()) == GIF_ERROR)
-        throw std::runtime_error("cannot quantise " + path);
+    if (!exactPalette(image, quantised, indices, palette)) {
+        if (GifQuantizeBuffer(unsigned(w), unsigned(h), &quantised, r.data(), g.data(), b.data(),
+                              indices.data(), palette.data()) == GIF_ERROR)
+            throw std::runtime_error("cannot quantise " + path);
+        averagePalette(r, g, b, indices, quantised, palette);
+    }
     if (options.transparentIndex) {
         const int t = *options.transparentIndex;
         for (auto& i : indices)

@@ -1,0 +1,48 @@
+// End-to-end tests: the built `tesvirk` runs under Xvfb (1024 x 768); this test program watches
+// the screen through Qt's X11 platform and drives the mouse and keys with xdotool.
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace e2e {
+
+class Session {
+public:
+    Session();   // starts tesvirk
+    ~Session();  // kills it if it still runs
+
+    QImage screen() const;
+    // Keeps a screenshot in $MORVANE_E2E_SHOTS, when set, for a person to look at.
+    void keep(const QString& name) const;
+    QRgb pixel(int x, int y) const { return screen().pixel(x, y); }
+    // Polls until cond holds; false after `ms` milliseconds.
+    bool waitFor(const std::function<bool()>& cond, int ms) const;
+    bool waitForPixel(int x, int y, QRgb colour, int ms, int tolerance = 8) const;
+    bool running() const { return program_.state() != QProcess::NotRunning; }
+    bool waitForExit(int ms);
+    int exitCode() const { return program_.exitCode(); }
+    QProcess::ExitStatus exitStatus() const { return program_.exitStatus(); }
+
+    void waitForDesktop();  // the splash's hand-over has happened
+
+    static void xdotool(const QStringList& args);
+    static void click(int x, int y);
+    static void doubleClick(int x, int y);
+    static void moveTo(int x, int y);
+    static void key(const QString& name);
+
+private:
+    QProcess program_;
+};
+
+bool near(QRgb a, QRgb b, int tolerance = 8);
+
+constexpr QRgb navy = qRgb(0, 0, 128);
+constexpr int screenWidth = 1024, screenHeight = 768;
+
+} // namespace e2e

@@ -1,6 +1,7 @@
 // Default instances, controls, the timer scheduler and event dispatch.
 #include "runtime.h"
 
+#include "taskbar.h"
 #include "window.h"
 
 #include <QApplication>
@@ -283,10 +284,14 @@ void Form::show()
     const QSize screen = runtime_.screenPixels();
     if (def_.windowState == WindowState::Maximized) {
         w->setGeometry(QRect(QPoint(0, 0), screen));
+        // With a window manager the full-screen state keeps panels from covering the form; the
+        // geometry above is what counts without one.
+        if (!runtime_.env_.screen) w->setWindowState(w->windowState() | Qt::WindowFullScreen);
     } else {
         const QSize size(pixels(def_.width), pixels(def_.height));
         w->setGeometry(QRect(QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2), size));
     }
+    if (!w->testAttribute(Qt::WA_WState_Created)) keepOutOfTaskbar(w);
     w->show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
     w->activateWindow();

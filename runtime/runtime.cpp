@@ -282,6 +282,7 @@ void Form::show()
     loaded_->visible = true;
     FormWindow* w = loaded_->window;
     const QSize screen = runtime_.screenPixels();
+    if (!w->testAttribute(Qt::WA_WState_Created)) keepOutOfTaskbar(w);
     if (def_.windowState == WindowState::Maximized) {
         w->setGeometry(QRect(QPoint(0, 0), screen));
         // With a window manager the full-screen state keeps panels from covering the form; the
@@ -291,7 +292,6 @@ void Form::show()
         const QSize size(pixels(def_.width), pixels(def_.height));
         w->setGeometry(QRect(QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2), size));
     }
-    if (!w->testAttribute(Qt::WA_WState_Created)) keepOutOfTaskbar(w);
     w->show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
     w->activateWindow();

@@ -16,7 +16,7 @@ rt::Project project()
         .bindings = {
             {"load", "Timer1", Event::Timer, splashTimer1},
         },
-        .metadata = {.productName = "Morvane", .internalName = "tesvirk", .version = "2.00"},
+        .metadata = {.productName = "Morvane", .internalName = "tesvirk", .version = "2.00", .icon = "load/tesvirk.ico"},
     };
 }
 

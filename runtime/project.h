@@ -27,6 +27,7 @@ struct Metadata {
     std::string_view productName;
     std::string_view internalName;
     std::string_view version;
+    std::string_view icon;  // a picture below assets/
 };
 
 struct Project {

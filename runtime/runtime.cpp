@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -311,6 +312,7 @@ void Form::hide()
     if (!loaded_ || !loaded_->visible) return;
     loaded_->visible = false;
     loaded_->window->hide();
+    runtime_.formGone(*this);
 }
 
 void Form::unload()
@@ -321,6 +323,8 @@ void Form::unload()
     for (auto& c : loaded_->controls)
         if (c->kind() == Kind::Timer) runtime_.timerStopped(*c);
     if (loaded_->window) loaded_->window->hide();
+    runtime_.formGone(*this);
+    runtime_.activateFront();
     // Handlers of this form may still be on the stack: the controls go when they have returned.
     runtime_.graveyard_.push_back(std::move(loaded_));
 }
@@ -404,7 +408,9 @@ bool Runtime::hasInstance(std::string_view name) const { return instances_.find(
 
 int Runtime::msgBox(const QString& text, BoxStyle style, const QString& title)
 {
-    return env_.boxes.show(text, style, title);
+    const int result = env_.boxes.show(text, style, title);
+    activateFront();
+    return result;
 }
 
 void Runtime::end()
@@ -497,7 +503,27 @@ void Runtime::fireDue()
     env_.clock.rearm();
 }
 
-void Runtime::formShown(Form&) { env_.boxes.raiseOpenBoxes(); }
+void Runtime::formShown(Form& form)
+{
+    front_.erase(std::remove(front_.begin(), front_.end(), &form), front_.end());
+    front_.push_back(&form);
+    env_.boxes.raiseOpenBoxes();
+}
+
+void Runtime::formGone(Form& form)
+{
+    front_.erase(std::remove(front_.begin(), front_.end(), &form), front_.end());
+}
+
+void Runtime::activateFront()
+{
+    // Without a window manager nobody hands the keyboard back when a window goes away.
+    for (auto it = front_.rbegin(); it != front_.rend(); ++it)
+        if (FormWindow* w = (*it)->window(); w && (*it)->visible()) {
+            w->activateWindow();
+            return;
+        }
+}
 
 QImage Runtime::loadPicture(std::string_view file)
 {
@@ -516,6 +542,7 @@ void run(const Project& project)
     QApplication::setApplicationName(QString::fromUtf8(project.metadata.productName.data(), qsizetype(project.metadata.productName.size())));
     QApplication::setApplicationVersion(QString::fromUtf8(project.metadata.version.data(), qsizetype(project.metadata.version.size())));
     QApplication::setDesktopFileName(QString::fromUtf8(project.metadata.internalName.data(), qsizetype(project.metadata.internalName.size())));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/") + QString::fromUtf8(project.metadata.icon.data(), qsizetype(project.metadata.icon.size()))));
     RealClock clock;
     QtMessageBoxes boxes;
     ProcessHost host;

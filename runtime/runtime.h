@@ -219,6 +219,8 @@ public:
 
 private:
     void formShown(Form& form);
+    void formGone(Form& form);
+    void activateFront();
     Millis nextDue() const override;
     void fireDue() override;
     void collectGarbage();
@@ -231,6 +233,7 @@ private:
     std::map<std::string, std::unique_ptr<Form>, std::less<>> instances_;
     std::map<std::tuple<std::string_view, std::string_view, Event>, const Handler*> bindings_;
     std::vector<Control*> timers_;  // running, in start order
+    std::vector<Form*> front_;      // shown forms, the one shown last at the back
     std::vector<std::unique_ptr<Form::Loaded>> graveyard_;
     int depth_ = 0;  // handlers on the stack
     int cursorCounter_ = 0;

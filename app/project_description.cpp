@@ -4,6 +4,7 @@
 
 #include "desktop.h"
 #include "splash.h"
+#include "shutdown/shutdown.h"
 
 namespace app {
 
@@ -11,10 +12,14 @@ rt::Project project()
 {
     using rt::Event;
     return {
-        .forms = {splashForm(), desktopForm()},
+        .forms = {splashForm(), desktopForm(), scenes::shutdownForm(), scenes::shutdown2Form()},
         .startupForm = "load",
         .bindings = {
             {"load", "Timer1", Event::Timer, splashTimer1},
+            {"shutdown", "", Event::Click, scenes::shutdownClick},
+            {"shutdown", "Command1", Event::Click, scenes::shutdownCommand1Click},
+            {"shutdown2", "", Event::Load, scenes::shutdown2Load},
+            {"shutdown2", "Timer1", Event::Timer, scenes::shutdown2Timer1Timer},
         },
         .metadata = {.productName = "Morvane", .internalName = "tesvirk", .version = "2.00", .icon = "load/tesvirk.ico"},
     };

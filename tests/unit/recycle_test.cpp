@@ -88,6 +88,16 @@ struct RaisingBoxes : support::ScriptedBoxes {
     void raiseOpenBoxes() override { raisesWhileOpen += open > 0 ? 1 : 0; }
 };
 
+// The test world with message boxes of the test's choosing.
+template <class Boxes>
+struct BoxWorld {
+    Project project = app::project();
+    ManualClock clock;
+    Boxes boxes;
+    ThrowingHost host;
+    Runtime runtime{project, {clock, boxes, host, QSize(1024, 768)}};
+};
+
 } // namespace
 
 TEST(RecycleBin, IsCentredAndShowsItsPictureWithNothingHappeningWithoutAClick)
@@ -177,12 +187,8 @@ TEST(RecycleBin, FurtherClicksChangeNothingAndDoNotDelayTheScript)
 
 TEST(RecycleBin, TheRealBoxOutlivesTheBinStaysOpenOverTheCrashScreenAndStillAnswers)
 {
-    const Project project = app::project();
-    ManualClock clock;
-    QtMessageBoxes boxes;
-    ThrowingHost host;
-    Runtime runtime(project, {clock, boxes, host, QSize(1024, 768)});
-    Form& recy = runtime.form("recy");
+    BoxWorld<QtMessageBoxes> w;
+    Form& recy = w.runtime.form("recy");
     recy.show();
     support::click(recy, 400 * px, 400 * px);
     bool checked = false;
@@ -192,8 +198,8 @@ TEST(RecycleBin, TheRealBoxOutlivesTheBinStaysOpenOverTheCrashScreenAndStillAnsw
         EXPECT_EQ(QApplication::activeModalWidget(), box);
         EXPECT_EQ(box->text(), "Papierkorb geleert");
         EXPECT_EQ(box->windowTitle(), "Info");
-        clock.advance(1000);
-        EXPECT_TRUE(runtime.form("bluescreen").visible());
+        w.clock.advance(1000);
+        EXPECT_TRUE(w.runtime.form("bluescreen").visible());
         EXPECT_FALSE(recy.loaded());
         EXPECT_TRUE(box->isVisible());
         EXPECT_TRUE(box->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -201,29 +207,25 @@ TEST(RecycleBin, TheRealBoxOutlivesTheBinStaysOpenOverTheCrashScreenAndStillAnsw
         checked = true;
         box->accept();
     });
-    clock.advance(1000);
+    w.clock.advance(1000);
     EXPECT_TRUE(checked);
     EXPECT_EQ(recy.vars<RecyVars>().answer, vbOK);
 }
 
 TEST(RecycleBin, ShowingTheCrashScreenAsksTheOpenBoxToRiseAboveIt)
 {
-    const Project project = app::project();
-    ManualClock clock;
-    RaisingBoxes boxes;
-    ThrowingHost host;
-    Runtime runtime(project, {clock, boxes, host, QSize(1024, 768)});
-    boxes.whileOpen = [&](const auto&) {
-        clock.advance(999);
-        EXPECT_EQ(boxes.raisesWhileOpen, 0);
-        clock.advance(1);
-        EXPECT_TRUE(runtime.form("bluescreen").visible());
-        EXPECT_EQ(boxes.raisesWhileOpen, 1);
+    BoxWorld<RaisingBoxes> w;
+    w.boxes.whileOpen = [&](const auto&) {
+        w.clock.advance(999);
+        EXPECT_EQ(w.boxes.raisesWhileOpen, 0);
+        w.clock.advance(1);
+        EXPECT_TRUE(w.runtime.form("bluescreen").visible());
+        EXPECT_EQ(w.boxes.raisesWhileOpen, 1);
     };
-    runtime.form("recy").show();
-    support::click(runtime.form("recy"), 400 * px, 400 * px);
-    clock.advance(1000);
-    EXPECT_EQ(boxes.shown.size(), 1u);
+    w.runtime.form("recy").show();
+    support::click(w.runtime.form("recy"), 400 * px, 400 * px);
+    w.clock.advance(1000);
+    EXPECT_EQ(w.boxes.shown.size(), 1u);
 }
 
 TEST(RecycleBin, ASecondVisitPlaysTheScriptAgain)

@@ -3,6 +3,7 @@
 #include "project_description.h"
 
 #include "desktop.h"
+#include "recycle/recycle.h"
 #include "splash.h"
 #include "shutdown/shutdown.h"
 
@@ -12,7 +13,14 @@ rt::Project project()
 {
     using rt::Event;
     return {
-        .forms = {splashForm(), desktopForm(), scenes::shutdownForm(), scenes::shutdown2Form()},
+        .forms = {
+            splashForm(),
+            desktopForm(),
+            scenes::shutdownForm(),
+            scenes::shutdown2Form(),
+            recyForm(),
+            bluescreenForm(),
+        },
         .startupForm = "load",
         .bindings = {
             {"load", "Timer1", Event::Timer, splashTimer1},
@@ -20,6 +28,11 @@ rt::Project project()
             {"shutdown", "Command1", Event::Click, scenes::shutdownCommand1Click},
             {"shutdown2", "", Event::Load, scenes::shutdown2Load},
             {"shutdown2", "Timer1", Event::Timer, scenes::shutdown2Timer1Timer},
+            {"recy", "", Event::Load, recyLoad},
+            {"recy", "", Event::Click, recyClick},
+            {"recy", "Timer1", Event::Timer, recyTimer1Timer},
+            {"bluescreen", "", Event::Load, bluescreenLoad},
+            {"bluescreen", "", Event::KeyUp, bluescreenKeyUp},
         },
         .metadata = {.productName = "Morvane", .internalName = "tesvirk", .version = "2.00", .icon = "load/tesvirk.ico"},
     };

@@ -31,6 +31,20 @@ bool pointerHidden()
     return c && c->shape() == Qt::BlankCursor;
 }
 
+// The prompt as a visit begins: "C:\_", the lower lines hidden, the blink on, the pointer gone.
+void expectFreshPrompt(Form& cmd)
+{
+    EXPECT_EQ(cmd["Label1"].caption(), "C:\\");
+    EXPECT_EQ(cmd["command"].caption(), "_");
+    EXPECT_TRUE(cmd["command"].visible());
+    EXPECT_FALSE(cmd["command2"].visible());
+    EXPECT_FALSE(cmd["command3"].visible());
+    EXPECT_FALSE(cmd["command4"].visible());
+    EXPECT_TRUE(cmd["Timer1"].enabled());
+    EXPECT_FALSE(cmd["Timer2"].enabled());
+    EXPECT_TRUE(pointerHidden());
+}
+
 void releaseKeys(Form& f, int n)
 {
     for (int i = 0; i < n; ++i) support::releaseKey(f);
@@ -67,15 +81,7 @@ TEST(Cmd, CoversTheScreenInBlackWithThePromptAndTheUnderscore)
         Form& cmd = w.form("cmd");
         cmd.show();
         EXPECT_EQ(cmd.window()->geometry(), QRect(QPoint(0, 0), screen));
-        EXPECT_EQ(cmd["Label1"].caption(), "C:\\");
-        EXPECT_EQ(cmd["command"].caption(), "_");
-        EXPECT_TRUE(cmd["command"].visible());
-        EXPECT_FALSE(cmd["command2"].visible());
-        EXPECT_FALSE(cmd["command3"].visible());
-        EXPECT_FALSE(cmd["command4"].visible());
-        EXPECT_TRUE(cmd["Timer1"].enabled());
-        EXPECT_FALSE(cmd["Timer2"].enabled());
-        EXPECT_TRUE(pointerHidden());
+        expectFreshPrompt(cmd);
     }
 }
 
@@ -281,14 +287,8 @@ TEST(Cmd, ASecondVisitPlaysFromTheStartAndCanBeLeftAgain)
     cmd.show();
     EXPECT_EQ(varsOf(w).keycount, 0);
     EXPECT_EQ(varsOf(w).blink, 0);
-    EXPECT_TRUE(pointerHidden());
     EXPECT_EQ(w.runtime.cursorCounter(), -1);
-    EXPECT_EQ(cmd["command"].caption(), "_");
-    EXPECT_TRUE(cmd["command"].visible());
-    EXPECT_FALSE(cmd["command2"].visible());
-    EXPECT_FALSE(cmd["command3"].visible());
-    EXPECT_FALSE(cmd["command4"].visible());
-    EXPECT_FALSE(cmd["Timer2"].enabled());
+    expectFreshPrompt(cmd);
     w.advance(500);
     EXPECT_FALSE(cmd["command"].visible());  // the first tick hides it, as on the first visit
 

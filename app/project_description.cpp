@@ -2,6 +2,7 @@
 // one table that binds every handled event to its handler.
 #include "project_description.h"
 
+#include "cmd/cmd.h"
 #include "desktop.h"
 #include "recycle/recycle.h"
 #include "splash.h"
@@ -16,6 +17,7 @@ rt::Project project()
         .forms = {
             splashForm(),
             desktopForm(),
+            cmdForm(),
             scenes::shutdownForm(),
             scenes::shutdown2Form(),
             recyForm(),
@@ -24,6 +26,11 @@ rt::Project project()
         .startupForm = "load",
         .bindings = {
             {"load", "Timer1", Event::Timer, splashTimer1},
+            {"cmd", "", Event::Load, cmdFormLoad},
+            {"cmd", "", Event::Unload, cmdFormUnload},
+            {"cmd", "", Event::KeyUp, cmdFormKeyUp},
+            {"cmd", "Timer2", Event::Timer, cmdTimer2Timer},
+            {"cmd", "Timer1", Event::Timer, cmdTimer1Timer},
             {"shutdown", "", Event::Click, scenes::shutdownClick},
             {"shutdown", "Command1", Event::Click, scenes::shutdownCommand1Click},
             {"shutdown2", "", Event::Load, scenes::shutdown2Load},

@@ -362,3 +362,19 @@ TEST(Runtime, ThePointerCounterHidesThePointerBelowZero)
     EXPECT_EQ(w.runtime.showCursor(true), 0);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
+
+TEST(Runtime, ARuntimeGoneWhileThePointerIsHiddenGivesItBack)
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);  // someone else's, below ours
+    {
+        World w(fixture());
+        w.runtime.showCursor(false);
+        w.runtime.showCursor(false);
+        w.form("main").show();
+        ASSERT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
+    }
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QGuiApplication::restoreOverrideCursor();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}

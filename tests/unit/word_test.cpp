@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,21 @@ TEST(WordDocument, EveryKeyCountsOnceOnItsReleaseAndTheTextNeverChanges)
     EXPECT_EQ(word2["Text1"].width(), 3600.0f);
     EXPECT_EQ(edit->text(), sentence);
     EXPECT_EQ(edit->cursorPosition(), 0);
+}
+
+TEST(WordDocument, TabAndClicksOnThePageLeaveTheKeysWithTheTextBox)
+{
+    World w(app::project());
+    Form& word2 = w.form("word2");
+    word2.show();
+    QApplication::setActiveWindow(word2.window());
+    QTest::mouseClick(word2.window(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 400));
+    QTest::keyClick(word2.window()->focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(word2.window()->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(word2.window()->focusWidget(), Qt::Key_B);
+    EXPECT_EQ(varsOf(word2).keycount, 4);  // Shift+Tab releases two keys
+    EXPECT_EQ(word2["Text1"].width(), 2500.0f);
+    EXPECT_EQ(word2["Text1"].text(), sentence);
 }
 
 // The box shows the sentence from its first character at every width: each narrower rendering is

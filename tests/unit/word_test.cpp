@@ -39,6 +39,14 @@ Form& typedDocument(World& w)
     return word2;
 }
 
+// Then lets the boxes close at once and the bomb grow to its 33rd tick, which shows the cover.
+Form& coveredDocument(World& w)
+{
+    Form& word2 = typedDocument(w);
+    w.advance(3000 + 33 * 100);
+    return word2;
+}
+
 std::vector<QString> texts(const support::ScriptedBoxes& boxes)
 {
     std::vector<QString> all;
@@ -308,8 +316,7 @@ TEST(WordDocument, TheBombGrowsUntilItsHeightReaches3000ThenTheCoverShows)
 TEST(WordDocument, UnloadsFourSecondsAfterTheCoverShows)
 {
     World w(app::project());
-    Form& word2 = typedDocument(w);
-    w.advance(3000 + 3300);
+    Form& word2 = coveredDocument(w);
     ASSERT_TRUE(word2["Shape1"].visible());
     w.advance(3999);
     EXPECT_TRUE(word2.visible());
@@ -331,8 +338,7 @@ TEST(WordDocument, TheCoverFlashesBehindTheTextBox)
     // The cover shows 6300 ms after the ninth release, just after the fifteenth blink tick.
     const std::vector<Phase> table = {{0, red, yellow}, {100, yellow, red}, {500, red, yellow}};
     World w(app::project());
-    Form& word2 = typedDocument(w);
-    w.advance(3000 + 3300);
+    Form& word2 = coveredDocument(w);
     ASSERT_TRUE(word2["Shape1"].visible());
     Millis now = 0;
     for (const Phase& p : table) {

@@ -7,6 +7,7 @@
 #include "recycle/recycle.h"
 #include "splash.h"
 #include "shutdown/shutdown.h"
+#include "word/word.h"
 
 namespace app {
 
@@ -22,6 +23,8 @@ rt::Project project()
             scenes::shutdown2Form(),
             recyForm(),
             bluescreenForm(),
+            word::word1Form(),
+            word::word2Form(),
         },
         .startupForm = "load",
         .bindings = {
@@ -40,6 +43,13 @@ rt::Project project()
             {"recy", "Timer1", Event::Timer, recyTimer1Timer},
             {"bluescreen", "", Event::Load, bluescreenLoad},
             {"bluescreen", "", Event::KeyUp, bluescreenKeyUp},
+            {"word1", "Timer1", Event::Timer, word::word1Timer1Timer},
+            {"word2", "", Event::Load, word::word2Load},
+            {"word2", "Timer4", Event::Timer, word::word2Timer4Timer},
+            {"word2", "Timer3", Event::Timer, word::word2Timer3Timer},
+            {"word2", "Timer2", Event::Timer, word::word2Timer2Timer},
+            {"word2", "Timer1", Event::Timer, word::word2Timer1Timer},
+            {"word2", "Text1", Event::KeyUp, word::word2Text1KeyUp},
         },
         .metadata = {.productName = "Morvane", .internalName = "tesvirk", .version = "2.00", .icon = "load/tesvirk.ico"},
     };

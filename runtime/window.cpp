@@ -105,8 +105,15 @@ FormWindow::FormWindow(Form& form) : QWidget(nullptr, Qt::Window | Qt::Frameless
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(pixels(def.width), pixels(def.height));
     setCursor(cursorFor(def.mousePointer));
+    bool hasWindowedControls = false;
     for (Control* c : form.controls())
-        if (c->windowed()) makeWidget(*c);
+        if (c->windowed()) {
+            makeWidget(*c);
+            hasWindowedControls = true;
+        }
+    // Such a form takes the keys itself only when showing finds no control for them: neither Tab
+    // nor a click on its background may take them from its controls.
+    if (hasWindowedControls) setFocusPolicy(Qt::NoFocus);
 }
 
 void FormWindow::makeWidget(Control& c)

@@ -3,6 +3,8 @@
 #include "window.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -324,6 +326,32 @@ TEST(Runtime, KeysGoToTheFocusedControlInTabOrderAndAutoRepeatCountsOnce)
     keys.show();
     support::releaseKey(keys, Qt::Key_Return);
     EXPECT_EQ(log.back(), "KeyUp keys");
+}
+
+// The form itself takes the keys only when it has no control that can: neither Tab nor a click on
+// its background may leave the focused text box without keys.
+TEST(Runtime, TabAndClicksOnTheBackgroundLeaveTheFocusWithTheControls)
+{
+    World w(fixture());
+    Form& f = w.form("main");
+    f.show();
+    QApplication::setActiveWindow(f.window());
+    auto* box = static_cast<QLineEdit*>(f["box"].widget());
+    ASSERT_TRUE(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_Tab);
+    QTest::keyClick(box, Qt::Key_Backtab);
+    QTest::mouseClick(f.window(), Qt::LeftButton, Qt::NoModifier, QPoint(190, 90));
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_FALSE(box->hasSelectedText());
+    auto& log = f.vars<FixtureVars>().log;
+    log.clear();
+    support::releaseKey(f, Qt::Key_A);
+    EXPECT_EQ(log, (std::vector<std::string>{"KeyUp box"}));
+
+    Form& keys = w.form("keys");  // no control: the form takes them
+    keys.show();
+    QApplication::setActiveWindow(keys.window());
+    EXPECT_TRUE(keys.window()->hasFocus());
 }
 
 TEST(Runtime, DrawsInDefinitionOrderEarlierInFront)

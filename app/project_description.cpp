@@ -3,6 +3,7 @@
 #include "project_description.h"
 
 #include "desktop.h"
+#include "internet/internet.h"
 #include "splash.h"
 
 namespace app {
@@ -11,10 +12,18 @@ rt::Project project()
 {
     using rt::Event;
     return {
-        .forms = {splashForm(), desktopForm()},
+        .forms = {splashForm(), desktopForm(), internet::ie1Form(), internet::ie2Form()},
         .startupForm = "load",
         .bindings = {
             {"load", "Timer1", Event::Timer, splashTimer1},
+            {"ie1", "", Event::Load, internet::ie1Load},
+            {"ie1", "Timer1", Event::Timer, internet::ie1Timer1Timer},
+            {"ie2", "", Event::Load, internet::ie2Load},
+            {"ie2", "Timer1", Event::Timer, internet::ie2Timer1Timer},
+            {"ie2", "down3", Event::MouseMove, internet::ie2Down3MouseMove},
+            {"ie2", "down2", Event::MouseMove, internet::ie2Down2MouseMove},
+            {"ie2", "down1", Event::MouseMove, internet::ie2Down1MouseMove},
+            {"ie2", "download", Event::MouseMove, internet::ie2DownloadMouseMove},
         },
         .metadata = {.productName = "Morvane", .internalName = "tesvirk", .version = "2.00"},
     };

@@ -161,44 +161,33 @@ TEST(DialUp, TitleBarFrameAndDashArePiecedAsLaidOut)
 struct Page {
     bool photo;
     Twips photoHeight;
-    const char* percent;
+    QString percent;
     Twips bar;
     bool barShown;
-    const char* status;
+    QString status;
     bool update;  // the update page, `bild` and `download`
+    bool operator==(const Page&) const = default;
 };
-
-bool operator==(const Page& a, const Page& b)
-{
-    return a.photo == b.photo && a.photoHeight == b.photoHeight && QString::fromUtf8(a.percent) == b.percent
-        && a.bar == b.bar && a.barShown == b.barShown && QString::fromUtf8(a.status) == b.status
-        && a.update == b.update;
-}
 
 std::ostream& operator<<(std::ostream& os, const Page& p)
 {
-    return os << "{photo " << p.photo << " " << p.photoHeight << ", " << p.percent << ", bar " << p.bar << " "
-              << p.barShown << ", \"" << p.status << "\", update " << p.update << "}";
+    return os << "{photo " << p.photo << " " << p.photoHeight << ", " << p.percent.toStdString() << ", bar "
+              << p.bar << " " << p.barShown << ", \"" << p.status.toStdString() << "\", update " << p.update << "}";
 }
 
 const char* const photoAddress = "http://www.fotowelt.example/see.jpg";
 
-struct PageReading {
-    QByteArray percent, status;
-    Page page;
-};
-
-PageReading read(Form& ie2)
+Page read(Form& ie2)
 {
-    PageReading r{ie2["percent"].caption().toUtf8(), ie2["Label2"].caption().toUtf8(), {}};
     const bool update = ie2["microsoft"].visible();
     EXPECT_EQ(ie2["bild"].visible(), update);
     EXPECT_EQ(ie2["download"].visible(), update);
-    if (update) EXPECT_EQ(QSizeF(ie2["microsoft"].width(), ie2["microsoft"].height()), QSizeF(9135, 5805));
+    if (update) {
+        EXPECT_EQ(QSizeF(ie2["microsoft"].width(), ie2["microsoft"].height()), QSizeF(9135, 5805));
+    }
     EXPECT_EQ(ie2["fotobild"].width(), 5805);
-    r.page = {ie2["fotobild"].visible(), ie2["fotobild"].height(), r.percent.constData(), ie2["balk"].width(),
-              ie2["balk"].visible(), r.status.constData(), update};
-    return r;
+    return {ie2["fotobild"].visible(), ie2["fotobild"].height(), ie2["percent"].caption(), ie2["balk"].width(),
+            ie2["balk"].visible(), ie2["Label2"].caption(), update};
 }
 
 // The state after each tick that changes something; the ticks between change nothing.
@@ -237,7 +226,7 @@ TEST(Browser, PlaysItsScriptTickByTick)
         EXPECT_EQ(v.counter, tick);
         EXPECT_EQ(v.blink, tick % 2);
         EXPECT_EQ(ie2["bild"].backStyle(), tick > 0 && tick % 2 == 0 ? BackStyle::Opaque : BackStyle::Transparent);
-        EXPECT_EQ(read(ie2).page, expectedAfter(tick));
+        EXPECT_EQ(read(ie2), expectedAfter(tick));
         EXPECT_TRUE(ie2.visible());
     }
     EXPECT_TRUE(w.boxes.shown.empty());
@@ -358,7 +347,7 @@ TEST(Scene, PlaysAgainWhenOpenedAfterItEnded)
     EXPECT_EQ(ie2.vars<BrowserVars>().counter, 0);
     EXPECT_EQ(ie2.vars<BrowserVars>().blink, 0);
     w.advance(second);
-    EXPECT_EQ(read(ie2).page, expectedAfter(1));
+    EXPECT_EQ(read(ie2), expectedAfter(1));
     w.advance(34 * second);
     EXPECT_EQ(w.boxes.shown.size(), 2u);
     EXPECT_FALSE(ie2.loaded());

@@ -449,15 +449,20 @@ void refreshIcon(QPainter& p, const QPointF& o)
     p.fillPath(head, QColor(30, 150, 40));
 }
 
+void triangle(QPainter& p, const QPointF& a, const QPointF& b, const QPointF& c, QColor edge, QColor fill)
+{
+    QPainterPath t(a);
+    t.lineTo(b);
+    t.lineTo(c);
+    t.closeSubpath();
+    p.setPen(QPen(edge, 1));
+    p.setBrush(fill);
+    p.drawPath(t);
+}
+
 void homeIcon(QPainter& p, const QPointF& o)
 {
-    QPainterPath roof(o + QPointF(11, 2));
-    roof.lineTo(o + QPointF(21, 11));
-    roof.lineTo(o + QPointF(1, 11));
-    roof.closeSubpath();
-    p.setPen(QPen(QColor(120, 40, 20), 1));
-    p.setBrush(QColor(205, 70, 40));
-    p.drawPath(roof);
+    triangle(p, o + QPointF(11, 2), o + QPointF(21, 11), o + QPointF(1, 11), QColor(120, 40, 20), QColor(205, 70, 40));
     p.setBrush(QColor(250, 240, 210));
     p.drawRect(QRectF(4.5, 10.5, 13, 10).translated(o));
     p.setBrush(QColor(60, 110, 200));
@@ -634,13 +639,7 @@ void padlock(QPainter& p, const QPointF& o)
 
 void warningSign(QPainter& p, const QPointF& o)
 {
-    QPainterPath t(o + QPointF(8, 1));
-    t.lineTo(o + QPointF(15, 13.5));
-    t.lineTo(o + QPointF(1, 13.5));
-    t.closeSubpath();
-    p.setPen(QPen(QColor(150, 100, 0), 1));
-    p.setBrush(QColor(255, 210, 40));
-    p.drawPath(t);
+    triangle(p, o + QPointF(8, 1), o + QPointF(15, 13.5), o + QPointF(1, 13.5), QColor(150, 100, 0), QColor(255, 210, 40));
     p.fillRect(QRectF(o.x() + 7.3, o.y() + 5, 1.6, 4.5), Qt::black);
     p.fillRect(QRectF(o.x() + 7.3, o.y() + 10.5, 1.6, 1.6), Qt::black);
 }

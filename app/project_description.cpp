@@ -4,6 +4,7 @@
 
 #include "cmd/cmd.h"
 #include "desktop.h"
+#include "internet/internet.h"
 #include "recycle/recycle.h"
 #include "splash.h"
 #include "shutdown/shutdown.h"
@@ -23,6 +24,8 @@ rt::Project project()
             scenes::shutdown2Form(),
             recyForm(),
             bluescreenForm(),
+            internet::ie1Form(),
+            internet::ie2Form(),
             word::word1Form(),
             word::word2Form(),
         },
@@ -43,6 +46,14 @@ rt::Project project()
             {"recy", "Timer1", Event::Timer, recyTimer1Timer},
             {"bluescreen", "", Event::Load, bluescreenLoad},
             {"bluescreen", "", Event::KeyUp, bluescreenKeyUp},
+            {"ie1", "", Event::Load, internet::ie1Load},
+            {"ie1", "Timer1", Event::Timer, internet::ie1Timer1Timer},
+            {"ie2", "", Event::Load, internet::ie2Load},
+            {"ie2", "Timer1", Event::Timer, internet::ie2Timer1Timer},
+            {"ie2", "down3", Event::MouseMove, internet::ie2Down3MouseMove},
+            {"ie2", "down2", Event::MouseMove, internet::ie2Down2MouseMove},
+            {"ie2", "down1", Event::MouseMove, internet::ie2Down1MouseMove},
+            {"ie2", "download", Event::MouseMove, internet::ie2DownloadMouseMove},
             {"word1", "Timer1", Event::Timer, word::word1Timer1Timer},
             {"word2", "", Event::Load, word::word2Load},
             {"word2", "Timer4", Event::Timer, word::word2Timer4Timer},

@@ -1,5 +1,6 @@
 // The recycle-bin window: a file manager open on the bin with five system files, painted as the
 // form's whole face. The white cover shown on the first click must hide every file and nothing else.
+#include "paint_load_flag.h"
 #include "paint_recycle_icons.h"
 #include "pictures.h"
 
@@ -131,7 +132,7 @@ void menuBar(QPainter& p)
     const QRect logo(621, bar.top(), width - frameWidth - 621, bar.height() - 1);
     p.fillRect(logo, Qt::white);
     vline(p, logo.left(), logo.top(), logo.bottom(), faceShadow);
-    flag(p, QRectF(logo.left() + 9, logo.top() + 3, 22, 16));
+    drawFlag(p, QRectF(logo.left() + 9, logo.top() + 3, 22, 16));
     hline(p, frameWidth, width - frameWidth - 1, menuBottom, 0xd8d2bd);
 }
 

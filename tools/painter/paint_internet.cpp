@@ -1,6 +1,7 @@
 // Pictures of the internet prank: the pieces of the dial-up window, the browser window,
 // the update page and the photo that the browser pretends to download.
 #include "paint_load_flag.h"
+#include "paint_pieces.h"
 #include "pictures.h"
 
 #include <QFontMetricsF>
@@ -30,13 +31,6 @@ constexpr QRgb gridBlue = 0xff0000c8;
 
 // The frame's four shades, outer edge first.
 constexpr std::array<QRgb, 4> frameShades{0xff002a82, 0xff0048c8, 0xff1e6ee6, 0xff6ea0f5};
-
-QColor mix(QColor a, QColor b, double t)
-{
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
-}
 
 // The GIF writer keeps five bits a channel and averages whatever colours share a palette
 // entry, which would shift the large flat areas. Snapping to five bits and folding the rarest
@@ -135,16 +129,11 @@ void roundTopCorner(QImage& img, int radius, bool right)
 // A rounded caption button with a white outline, in the given gradient.
 void captionButton(QPainter& p, const QRectF& r, QColor top, QColor bottom)
 {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(r.topLeft(), r.bottomRight());
     g.setColorAt(0, top.lighter(125));
     g.setColorAt(0.45, top);
     g.setColorAt(1, bottom);
-    p.setPen(QPen(Qt::white, 1));
-    p.setBrush(g);
-    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-    p.restore();
+    roundedFill(p, r, g, Qt::white, 3);
 }
 
 void closeCross(QPainter& p, const QRectF& r)

@@ -1,6 +1,8 @@
 // Little pictures of the recycle-bin window, drawn with paths in the soft, outlined style of the era.
 #include "paint_recycle_icons.h"
 
+#include "paint_pieces.h"
+
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -36,14 +38,6 @@ QLinearGradient vertical(const QRectF& r, QColor top, QColor bottom)
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, top);
     g.setColorAt(1, bottom);
-    return g;
-}
-
-QLinearGradient diagonal(const QRectF& r, QColor from, QColor to)
-{
-    QLinearGradient g(r.topLeft(), r.bottomRight());
-    g.setColorAt(0, from);
-    g.setColorAt(1, to);
     return g;
 }
 

@@ -1,6 +1,7 @@
 // Pictures of the shut-down forms: the dialog with its three painted buttons and the
 // progress window, which shares the dialog's frame but leaves its middle panel empty.
 #include "paint_load_flag.h"
+#include "paint_pieces.h"
 #include "pictures.h"
 
 #include <QRadialGradient>
@@ -35,13 +36,6 @@ const std::array<ButtonLook, 3> kButtons{{
 }};
 constexpr int kButtonTop = 80, kButtonSize = 33;
 constexpr int kCaptionTop = 121, kCaptionBottom = 131;
-
-QColor mix(QColor a, QColor b, double t)
-{
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
-}
 
 // The middle panel: mid blue at its left and right edges, lightest a little above its centre.
 void panel(QImage& image, const QRect& r)

@@ -3,6 +3,7 @@
 
 #include "canvas.h"
 #include "paint_load_flag.h"
+#include "paint_pieces.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -14,14 +15,6 @@ namespace painter {
 namespace {
 
 constexpr QRgb outline = qRgb(40, 40, 60);
-
-QLinearGradient diagonal(const QRectF& r, QColor light, QColor dark)
-{
-    QLinearGradient g(r.topLeft(), r.bottomRight());
-    g.setColorAt(0, light);
-    g.setColorAt(1, dark);
-    return g;
-}
 
 void box(QPainter& p, const QRectF& r, QColor light, QColor dark, QColor pen = QColor(outline))
 {

@@ -1,5 +1,7 @@
 // Pictures of the internet prank: the pieces of the dial-up window, the browser window,
 // the update page and the photo that the browser pretends to download.
+#include "paint_load_flag.h"
+#include "paint_pieces.h"
 #include "pictures.h"
 
 #include <QFontMetricsF>
@@ -29,13 +31,6 @@ constexpr QRgb gridBlue = 0xff0000c8;
 
 // The frame's four shades, outer edge first.
 constexpr std::array<QRgb, 4> frameShades{0xff002a82, 0xff0048c8, 0xff1e6ee6, 0xff6ea0f5};
-
-QColor mix(QColor a, QColor b, double t)
-{
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
-}
 
 // The GIF writer keeps five bits a channel and averages whatever colours share a palette
 // entry, which would shift the large flat areas. Snapping to five bits and folding the rarest
@@ -134,16 +129,11 @@ void roundTopCorner(QImage& img, int radius, bool right)
 // A rounded caption button with a white outline, in the given gradient.
 void captionButton(QPainter& p, const QRectF& r, QColor top, QColor bottom)
 {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(r.topLeft(), r.bottomRight());
     g.setColorAt(0, top.lighter(125));
     g.setColorAt(0.45, top);
     g.setColorAt(1, bottom);
-    p.setPen(QPen(Qt::white, 1));
-    p.setBrush(g);
-    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-    p.restore();
+    roundedFill(p, r, g, Qt::white, 3);
 }
 
 void closeCross(QPainter& p, const QRectF& r)
@@ -162,39 +152,6 @@ void redButton(QPainter& p, const QRectF& r)
 {
     captionButton(p, r, QColor(232, 96, 62), QColor(190, 44, 18));
     closeCross(p, r);
-}
-
-// The Morvane logo: a flag of four panes (orange, green, blue, yellow) waving to the right.
-void morvaneFlag(QPainter& p, const QRectF& r)
-{
-    auto at = [&](double u, double v) {
-        const double wave = std::sin(u * 3.4 - 0.6) * 0.09;
-        return QPointF(r.left() + u * r.width(), r.top() + (v * 0.86 + 0.07 + wave) * r.height());
-    };
-    auto pane = [&](double u0, double v0, double u1, double v1) {
-        QPainterPath path(at(u0, v0));
-        for (int i = 1; i <= 12; ++i) path.lineTo(at(u0 + (u1 - u0) * i / 12, v0));
-        for (int i = 1; i <= 12; ++i) path.lineTo(at(u1, v0 + (v1 - v0) * i / 12));
-        for (int i = 11; i >= 0; --i) path.lineTo(at(u0 + (u1 - u0) * i / 12, v1));
-        path.closeSubpath();
-        return path;
-    };
-    const std::array<QRgb, 4> colours{0xfff07818, 0xff3cb43c, 0xff2864dc, 0xfff5c814};
-    const double gap = 0.04;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 4; ++i) {
-        const double u0 = (i % 2) * (0.5 + gap / 2), v0 = (i / 2) * (0.5 + gap / 2);
-        const QPainterPath path = pane(u0, v0, u0 + 0.5 - gap / 2, v0 + 0.5 - gap / 2);
-        const QRectF b = path.boundingRect();
-        QLinearGradient g(b.topLeft(), b.bottomRight());
-        g.setColorAt(0, QColor(colours[i]).lighter(130));
-        g.setColorAt(1, QColor(colours[i]).darker(115));
-        p.setBrush(g);
-        p.drawPath(path);
-    }
-    p.restore();
 }
 
 // The Netzfahrer browser's emblem: a globe with an orange orbit.
@@ -382,7 +339,7 @@ void menuBar(QPainter& p)
     verticalGradient(p, plate.toRect(), Qt::white, QColor(205, 220, 245));
     p.setPen(QColor(shadow));
     p.drawRect(plate.adjusted(0, 0, -1, -1));
-    morvaneFlag(p, QRectF(605, 33, 22, 17));
+    drawFlag(p, QRectF(605, 33, 22, 17));
 }
 
 void arrowCircle(QPainter& p, const QPointF& c, bool back, bool enabled)
@@ -694,7 +651,7 @@ QImage logoTile()
     QImage tile = canvas(422, 113, QColor(238, 241, 248));
     QPainter p(&tile);
     p.setRenderHint(QPainter::Antialiasing);
-    morvaneFlag(p, QRectF(40, 24, 74, 62));
+    drawFlag(p, QRectF(40, 24, 74, 62));
     QPainterPath name;
     name.addText(128, 76, font("Liberation Sans", 54, true, true), QStringLiteral("Morvane"));
     p.fillPath(name.translated(2, 2), QColor(200, 205, 220));

@@ -45,6 +45,7 @@ void drawFlag(QPainter& p, const QRectF& r, const FlagColours& colours, FlagLook
         {0.5 + gap, 1.0, 0.5 + gap, 1.0, colours.yellow},
     }};
     p.save();
+    p.setRenderHint(QPainter::Antialiasing, look == FlagLook::Shaded);
     p.setPen(Qt::NoPen);
     for (const Pane& pn : panes) {
         const QPainterPath path = pane(r, pn.u0, pn.u1, pn.v0, pn.v1);

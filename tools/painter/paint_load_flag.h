@@ -1,4 +1,4 @@
-// The Morvane flag: four waving panes, shared by the splash, the application icon and the desktop.
+// The Morvane flag: four waving panes, the one logo of the system in every picture.
 #pragma once
 
 #include <QColor>

@@ -1,5 +1,7 @@
 // The recycle-bin window: a file manager open on the bin with five system files, painted as the
 // form's whole face. The white cover shown on the first click must hide every file and nothing else.
+#include "paint_load_flag.h"
+#include "paint_pieces.h"
 #include "paint_recycle_icons.h"
 #include "pictures.h"
 
@@ -37,9 +39,6 @@ QFont nameFont()
 
 int textWidth(const QString& s, const QFont& f) { return QFontMetrics(f).horizontalAdvance(s); }
 
-void hline(QPainter& p, int x0, int x1, int y, QRgb c) { p.fillRect(QRect(x0, y, x1 - x0 + 1, 1), QColor(c)); }
-void vline(QPainter& p, int x, int y0, int y1, QRgb c) { p.fillRect(QRect(x, y0, 1, y1 - y0 + 1), QColor(c)); }
-
 // ---- window frame and title bar --------------------------------------------------------------
 
 void frame(QPainter& p)
@@ -74,16 +73,7 @@ void titleGradient(QPainter& p)
 
 void captionButton(QPainter& p, const QRect& r, QColor top, QColor bottom)
 {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
-    QLinearGradient g(box.topLeft(), box.bottomRight());
-    g.setColorAt(0, top);
-    g.setColorAt(1, bottom);
-    p.setPen(QPen(QColor(0xffffff), 1));
-    p.setBrush(g);
-    p.drawRoundedRect(box, 3, 3);
-    p.restore();
+    roundedFill(p, r, diagonal(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), top, bottom), Qt::white, 3);
 }
 
 void titleButtons(QPainter& p)
@@ -131,7 +121,7 @@ void menuBar(QPainter& p)
     const QRect logo(621, bar.top(), width - frameWidth - 621, bar.height() - 1);
     p.fillRect(logo, Qt::white);
     vline(p, logo.left(), logo.top(), logo.bottom(), faceShadow);
-    flag(p, QRectF(logo.left() + 9, logo.top() + 3, 22, 16));
+    drawFlag(p, QRectF(logo.left() + 9, logo.top() + 3, 22, 16));
     hline(p, frameWidth, width - frameWidth - 1, menuBottom, 0xd8d2bd);
 }
 

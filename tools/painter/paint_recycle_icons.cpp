@@ -1,6 +1,8 @@
 // Little pictures of the recycle-bin window, drawn with paths in the soft, outlined style of the era.
 #include "paint_recycle_icons.h"
 
+#include "paint_pieces.h"
+
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -36,14 +38,6 @@ QLinearGradient vertical(const QRectF& r, QColor top, QColor bottom)
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, top);
     g.setColorAt(1, bottom);
-    return g;
-}
-
-QLinearGradient diagonal(const QRectF& r, QColor from, QColor to)
-{
-    QLinearGradient g(r.topLeft(), r.bottomRight());
-    g.setColorAt(0, from);
-    g.setColorAt(1, to);
     return g;
 }
 
@@ -414,35 +408,6 @@ void goArrow18(QPainter& p, int x, int y)
     p.setBrush(vertical(box, QColor(0x9be88b), QColor(0x2f9a2c)));
     p.drawRoundedRect(box, 3, 3);
     arrowShape(p, rightArrow(QPointF(9, 9), 5.5), QColor(0xffffff), QColor(0x2d7a27));
-}
-
-void flag(QPainter& p, const QRectF& r)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    // The flag waves: a point (u, v) of the unit square rides on a sine along u.
-    const auto warp = [&r](double u, double v) {
-        const double lift = 0.12 * std::sin(u * std::numbers::pi * 1.6) - 0.06 * u;
-        return QPointF(r.left() + u * r.width(), r.top() + (v * 0.84 + 0.08 + lift) * r.height());
-    };
-    const QRgb colours[4] = {0xf36b1c, 0x3cae3a, 0x1f6fe0, 0xf7c51b};
-    const double gap = 0.05;
-    for (int pane = 0; pane < 4; ++pane) {
-        const double u0 = (pane % 2) * (0.5 + gap / 2), u1 = u0 + 0.5 - gap / 2;
-        const double v0 = (pane / 2) * (0.5 + gap / 2), v1 = v0 + 0.5 - gap / 2;
-        QPolygonF poly;
-        constexpr int steps = 8;
-        for (int i = 0; i <= steps; ++i) poly << warp(u0 + (u1 - u0) * i / steps, v0);
-        for (int i = steps; i >= 0; --i) poly << warp(u0 + (u1 - u0) * i / steps, v1);
-        const QColor c(colours[pane]);
-        QLinearGradient g(poly.boundingRect().topLeft(), poly.boundingRect().bottomRight());
-        g.setColorAt(0, c.lighter(125));
-        g.setColorAt(1, c.darker(115));
-        p.setPen(Qt::NoPen);
-        p.setBrush(g);
-        p.drawPolygon(poly);
-    }
-    p.restore();
 }
 
 } // namespace painter::recycle

@@ -1,4 +1,4 @@
-// Little pictures of the recycle-bin window: file icons, task-pane symbols, toolbar glyphs and the flag.
+// Little pictures of the recycle-bin window: file icons, task-pane symbols and toolbar glyphs.
 #pragma once
 
 #include <QPainter>
@@ -26,8 +26,5 @@ void roundArrow24(QPainter& p, int x, int y, bool forward, bool greyed);
 void folderUp24(QPainter& p, int x, int y);
 void folderTree24(QPainter& p, int x, int y);
 void goArrow18(QPainter& p, int x, int y);
-
-// The four-paned waving Morvane flag filling `r`.
-void flag(QPainter& p, const QRectF& r);
 
 } // namespace painter::recycle

@@ -1,8 +1,9 @@
 // Pictures of the shut-down forms: the dialog with its three painted buttons and the
 // progress window, which shares the dialog's frame but leaves its middle panel empty.
+#include "paint_load_flag.h"
+#include "paint_pieces.h"
 #include "pictures.h"
 
-#include <QPainterPath>
 #include <QRadialGradient>
 
 #include <algorithm>
@@ -36,13 +37,6 @@ const std::array<ButtonLook, 3> kButtons{{
 constexpr int kButtonTop = 80, kButtonSize = 33;
 constexpr int kCaptionTop = 121, kCaptionBottom = 131;
 
-QColor mix(QColor a, QColor b, double t)
-{
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
-}
-
 // The middle panel: mid blue at its left and right edges, lightest a little above its centre.
 void panel(QImage& image, const QRect& r)
 {
@@ -57,54 +51,23 @@ void panel(QImage& image, const QRect& r)
     }
 }
 
-// One pane of the waving flag: the flag's square of (u, v) in [0, 1] bends into a wave.
-QPointF flagPoint(const QRectF& area, double u, double v)
-{
-    const double wave = std::sin((u * 1.15 + 0.15) * 2 * std::numbers::pi) * area.height() * 0.07;
-    return {area.left() + u * area.width(), area.top() + v * area.height() * (1 - 0.12 * u) + wave + u * area.height() * 0.04};
-}
-
-QPainterPath flagPane(const QRectF& area, double u0, double v0, double u1, double v1)
-{
-    constexpr int steps = 10;
-    QPainterPath path(flagPoint(area, u0, v0));
-    for (int i = 1; i <= steps; ++i) path.lineTo(flagPoint(area, u0 + (u1 - u0) * i / steps, v0));
-    for (int i = 1; i <= steps; ++i) path.lineTo(flagPoint(area, u1, v0 + (v1 - v0) * i / steps));
-    for (int i = steps - 1; i >= 0; --i) path.lineTo(flagPoint(area, u0 + (u1 - u0) * i / steps, v1));
-    path.closeSubpath();
-    return path;
-}
-
-// The four-coloured waving flag of the system, with the trail of little squares it flies from.
+// The system's flag with the trail of little squares it flies from and its trademark sign.
 void flagLogo(QPainter& p, const QRect& box)
 {
+    const FlagColours colours;
+    const QRectF flag(box.left() + 9, box.top(), box.width() - 15, box.height() - 5);
+    drawFlag(p, flag, colours);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF area(box.left() + 9, box.top() + 2, box.width() - 14, box.height() - 9);
-    struct Pane { double u0, v0, u1, v1; QColor light, dark; };
-    const std::array<Pane, 4> panes{{
-        {0.00, 0.00, 0.47, 0.47, QColor(255, 164, 80), QColor(226, 82, 16)},
-        {0.53, 0.00, 1.00, 0.47, QColor(140, 222, 100), QColor(50, 160, 40)},
-        {0.00, 0.53, 0.47, 1.00, QColor(120, 184, 255), QColor(30, 110, 230)},
-        {0.53, 0.53, 1.00, 1.00, QColor(255, 232, 110), QColor(236, 184, 10)},
-    }};
-    for (const Pane& pane : panes) {
-        const QPainterPath path = flagPane(area, pane.u0, pane.v0, pane.u1, pane.v1);
-        const QRectF b = path.boundingRect();
-        QLinearGradient g(b.topLeft(), b.bottomRight());
-        g.setColorAt(0, pane.light);
-        g.setColorAt(1, pane.dark);
-        p.setPen(QPen(QColor(0, 20, 70, 150), 0.6));
-        p.setBrush(g);
-        p.drawPath(path);
-    }
     p.setPen(Qt::NoPen);
-    struct Speck { double dx, v, size; int pane; };
-    const std::array<Speck, 5> trail{{{4.5, 0.08, 3.0, 0}, {0.5, 0.24, 2.0, 0}, {5.0, 0.60, 3.0, 2}, {1.5, 0.78, 2.0, 2}, {2.5, 0.42, 1.5, 1}}};
+    struct Speck { double dx, v, size; QColor colour; };
+    const std::array<Speck, 5> trail{{{4.5, 0.12, 3.0, colours.orange}, {0.5, 0.28, 2.0, colours.orange},
+                                      {5.0, 0.60, 3.0, colours.blue}, {1.5, 0.76, 2.0, colours.blue},
+                                      {2.5, 0.44, 1.5, colours.green}}};
     for (const Speck& s : trail) {
-        p.setBrush(panes[s.pane].light);
+        p.setBrush(s.colour.lighter(135));
         p.setOpacity(0.45 + 0.15 * s.size);
-        p.drawRect(QRectF(box.left() + s.dx, area.top() + s.v * area.height(), s.size, s.size));
+        p.drawRect(QRectF(box.left() + s.dx, flag.top() + s.v * flag.height(), s.size, s.size));
     }
     p.setOpacity(1);
     text(p, QRect(box.right() - 7, box.bottom() - 6, 8, 7), QStringLiteral("TM"), font("Liberation Sans", 5, true),

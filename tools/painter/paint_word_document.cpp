@@ -2,6 +2,7 @@
 // of early-2000s look. The form lays its text box and bomb onto the page, so the page and its
 // edges sit at fixed pixels.
 #include "canvas.h"
+#include "paint_pieces.h"
 #include "paint_word.h"
 
 #include <QFontMetrics>
@@ -28,9 +29,6 @@ constexpr int marginTop = 191;
 constexpr double centimetre = 96 / 2.54 * 0.75;
 
 QFont uiFont(int px = 11, bool bold = false) { return font("Liberation Sans", px, bold); }
-
-void hline(QPainter& p, int x0, int x1, int y, QColor c) { p.fillRect(QRect(x0, y, x1 - x0 + 1, 1), c); }
-void vline(QPainter& p, int x, int y0, int y1, QColor c) { p.fillRect(QRect(x, y0, 1, y1 - y0 + 1), c); }
 
 void sunken(QPainter& p, const QRect& r)
 {
@@ -81,17 +79,6 @@ void separator(QPainter& p, int x, int top, int bottom)
 {
     vline(p, x, top, bottom, faceDark);
     vline(p, x + 1, top, bottom, Qt::white);
-}
-
-// A rounded face filled with `g`, its rim a one-pixel line inside `r`.
-void roundedFill(QPainter& p, const QRect& r, const QLinearGradient& g, QColor rim, qreal radius)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(rim, 1));
-    p.setBrush(g);
-    p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
-    p.restore();
 }
 
 void toolbarBand(QPainter& p, const QRect& r)

@@ -135,6 +135,12 @@ void writeJpeg(const QImage& image, const std::string& path, int quality)
         throw std::runtime_error("cannot write " + path);
 }
 
+void writePng(const QImage& image, const std::string& path)
+{
+    if (!image.convertToFormat(QImage::Format_ARGB32).save(QString::fromStdString(path), "PNG"))
+        throw std::runtime_error("cannot write " + path);
+}
+
 void writeIco16(const std::vector<QImage>& images, const std::string& path)
 {
     QByteArray dir, data;

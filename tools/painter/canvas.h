@@ -14,7 +14,7 @@
 
 namespace painter {
 
-enum class Format { Bmp24, Gif, Jpeg, Ico16 };
+enum class Format { Bmp24, Gif, Jpeg, Ico16, Png };
 
 struct GifOptions {
     int colors = 256;                    // palette entries written (2, 4, ..., 256)
@@ -41,6 +41,8 @@ void writeBmp24(const QImage& image, const std::string& path);
 // entry is kept free of pixels.
 void writeGif(const QImage& image, const std::string& path, const GifOptions& options);
 void writeJpeg(const QImage& image, const std::string& path, int quality);
+// A PNG with alpha (the Linux desktop entry's icon).
+void writePng(const QImage& image, const std::string& path);
 // A Windows icon with one 4-bit (16-colour) image per given size, largest first.
 void writeIco16(const std::vector<QImage>& images, const std::string& path);
 

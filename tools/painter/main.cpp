@@ -32,6 +32,7 @@ int main(int argc, char** argv)
             case painter::Format::Bmp24: painter::writeBmp24(pic.paint(), out); break;
             case painter::Format::Gif: painter::writeGif(pic.paint(), out, pic.gif); break;
             case painter::Format::Jpeg: painter::writeJpeg(pic.paint(), out, pic.jpegQuality); break;
+            case painter::Format::Png: painter::writePng(pic.paint(), out); break;
             case painter::Format::Ico16: painter::writeIco16({pic.paint(), pic.paintSmall()}, out); break;
             }
             std::printf("%s\n", qPrintable(file));

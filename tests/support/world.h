@@ -24,6 +24,11 @@ public:
     std::vector<Box> shown;                      // every box opened so far, in order
     int open = 0;                                // boxes open right now
     std::function<void(const Box&)> whileOpen;   // runs while a box is open; OK follows
+    std::function<void()> onFront;               // runs each time a form comes to the front
+    void raiseOpenBoxes() override
+    {
+        if (onFront) onFront();
+    }
 };
 
 struct World {

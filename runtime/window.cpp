@@ -253,10 +253,23 @@ void FormWindow::mouseMoveEvent(QMouseEvent* e)
     form_.runtime().raise(form_, c ? c->name() : std::string(), Event::MouseMove);
 }
 
+bool FormWindow::pressedHere(QKeyEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        down_.insert(e->key());
+        return false;
+    }
+    // A release whose press went elsewhere (the OK of a message box that just closed) is not ours.
+    if (e->isAutoRepeat() || !down_.contains(e->key())) return false;
+    down_.remove(e->key());
+    return true;
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* e) { pressedHere(e); }
+
 void FormWindow::keyReleaseEvent(QKeyEvent* e)
 {
-    if (!live() || e->isAutoRepeat()) return;
-    form_.runtime().raise(form_, {}, Event::KeyUp);
+    if (live() && pressedHere(e)) form_.runtime().raise(form_, {}, Event::KeyUp);
 }
 
 void FormWindow::closeEvent(QCloseEvent* e)
@@ -267,9 +280,9 @@ void FormWindow::closeEvent(QCloseEvent* e)
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* e)
 {
+    if (e->type() == QEvent::KeyPress) pressedHere(static_cast<QKeyEvent*>(e));
     if (e->type() != QEvent::KeyRelease || !live()) return QWidget::eventFilter(watched, e);
-    auto* key = static_cast<QKeyEvent*>(e);
-    if (!key->isAutoRepeat())
+    if (pressedHere(static_cast<QKeyEvent*>(e)))
         for (Control* c : form_.controls())
             if (c->widget() == watched) {
                 form_.runtime().raise(form_, c->name(), Event::KeyUp);

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QSet>
 #include <QWidget>
 
 #include <string>
@@ -36,6 +37,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -44,11 +46,13 @@ private:
     bool live() const;  // false once the form is unloaded and this window waits for deletion
     std::string targetAt(QPoint p) const;
     void makeWidget(Control& c);
+    bool pressedHere(QKeyEvent* e);  // true for a release that counts as KeyUp
 
     Form& form_;
     std::string pressed_;
     bool pressedValid_ = false;
     bool afterDouble_ = false;
+    QSet<int> down_;  // keys pressed in this window and not yet released
 };
 
 } // namespace rt

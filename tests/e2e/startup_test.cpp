@@ -27,3 +27,15 @@ TEST(Startup, TheSplashIsCentredThenTheDesktopFollows)
     EXPECT_LT(shown.elapsed(), 8000);
     EXPECT_TRUE(s.running());
 }
+TEST(Startup, TheStartButtonOpensTheMenuAndTheBackgroundClosesIt)
+{
+    Session s;
+    s.waitForDesktop();
+    const int menuX = 100, menuY = screenHeight - 200;  // on the menu's white face
+    ASSERT_TRUE(near(s.pixel(menuX, menuY), navy));
+    Session::click(20, screenHeight - 15);
+    ASSERT_TRUE(s.waitFor([&] { return !near(s.pixel(menuX, menuY), navy, 40); }, 3000)) << "menu did not open";
+    Session::moveTo(menuX, menuY);  // onto the menu: it stays open
+    Session::moveTo(600, 300);      // over bare background: it closes
+    EXPECT_TRUE(s.waitForPixel(menuX, menuY, navy, 3000)) << "menu did not close";
+}

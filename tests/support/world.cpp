@@ -65,8 +65,10 @@ void releaseKey(rt::Form& form, Qt::Key key, bool autoRepeat)
     QWidget* w = form.window();
     if (!w) throw rt::RuntimeError("key to a form that is not loaded");
     QWidget* target = w->focusWidget() ? w->focusWidget() : w;
-    QKeyEvent e(QEvent::KeyRelease, key, Qt::NoModifier, QString(), autoRepeat);
-    QApplication::sendEvent(target, &e);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(target, &release);
 }
 
 QRgb pixelAt(rt::Form& form, rt::Twips x, rt::Twips y)

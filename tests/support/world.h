@@ -47,7 +47,7 @@ struct World {
 void click(rt::Form& form, rt::Twips x, rt::Twips y);
 void doubleClick(rt::Form& form, rt::Twips x, rt::Twips y);
 void moveTo(rt::Form& form, rt::Twips x, rt::Twips y);
-// A key release to the focused control of the form, or to the form itself.
+// A key stroke (press, then release) to the focused control of the form, or to the form itself.
 void releaseKey(rt::Form& form, Qt::Key key = Qt::Key_A, bool autoRepeat = false);
 // Pixel of the form's rendered window at twip position.
 QRgb pixelAt(rt::Form& form, rt::Twips x, rt::Twips y);

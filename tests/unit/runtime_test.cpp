@@ -3,6 +3,7 @@
 #include "window.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -405,4 +406,18 @@ TEST(Runtime, ARuntimeGoneWhileThePointerIsHiddenGivesItBack)
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     QGuiApplication::restoreOverrideCursor();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(Runtime, AKeyReleaseWhosePressWentElsewhereIsNoKeyUp)
+{
+    // The OK of a message box closes on the press; its release then reaches the form in front.
+    World w(fixture());
+    Form& keys = w.form("keys");
+    keys.show();
+    auto& log = w.form("main").vars<FixtureVars>().log;
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(keys.window(), &release);
+    EXPECT_TRUE(log.empty());
+    support::releaseKey(keys, Qt::Key_Return);
+    EXPECT_EQ(log, (std::vector<std::string>{"KeyUp keys"}));
 }

@@ -18,7 +18,7 @@
 #include <vector>
 
 using namespace rt;
-using app::RecyVars;
+using recycle::RecyVars;
 using support::World;
 
 namespace {

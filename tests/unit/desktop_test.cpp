@@ -18,20 +18,6 @@ using support::World;
 
 namespace {
 
-// The scene forms the desktop opens. A project without one of them yet gets a plain stand-in, so
-// the desktop's row that shows it can be checked all the same.
-rt::Project withScenes()
-{
-    rt::Project p = app::project();
-    for (std::string_view name : {"cmd", "shutdown", "recy", "ie1", "word1"}) {
-        const bool present =
-            std::any_of(p.forms.begin(), p.forms.end(), [&](const rt::FormDef& f) { return f.name == name; });
-        if (!present)
-            p.forms.push_back({.name = name, .caption = "Szene", .width = 1500, .height = 750, .backColor = 0xC0C0C0});
-    }
-    return p;
-}
-
 struct Point {
     Twips x, y;
 };
@@ -51,7 +37,7 @@ const char* nameOf(Input in)
 
 // A shown desktop on a screen `height` pixels high, as its first show leaves it.
 struct Desk {
-    explicit Desk(int height, int width = 1024) : w(withScenes(), QSize(width, height)) { deskt().show(); }
+    explicit Desk(int height, int width = 1024) : w(app::project(), QSize(width, height)) { deskt().show(); }
 
     rt::Form& deskt() { return w.form("deskt"); }
     bool menuOpen() { return deskt()["taskbar3"].visible(); }
@@ -142,7 +128,7 @@ TEST(Desktop, LoadPlacesTheTaskbarRowTheRecycleBinAndTheMenuFromTheScreenHeight)
 
 TEST(Desktop, TheSplashHandsOverToTheDesktopWhichThenLoadsOnce)
 {
-    World w(withScenes(), {800, 600});
+    World w(app::project(), {800, 600});
     w.runtime.start();
     w.advance(187 * 15);
     EXPECT_FALSE(w.runtime.hasInstance("deskt") && w.form("deskt").loaded());
@@ -350,7 +336,7 @@ TEST(Desktop, OverlapsDecideWhichControlTakesTheEvent)
 
 TEST(Desktop, TheSplashShowingItAgainChangesNothing)
 {
-    World w(withScenes(), {1024, 768});
+    World w(app::project(), {1024, 768});
     w.runtime.start();
     w.advance(188 * 15);
     rt::Form& deskt = w.form("deskt");

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -58,12 +59,29 @@ void drawLabel(QPainter& p, const Control& c)
 {
     const QRect r = pixelRect(c);
     if (c.backStyle() == BackStyle::Opaque) p.fillRect(r, qtColor(c.backColor()));
+    QTextLayout layout(c.caption(), qtFont(c.font()));
+    QTextOption option(c.alignment() == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (qreal y = 0;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(r.width());
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
     p.save();
     p.setClipRect(r);
-    p.setFont(qtFont(c.font()));
     p.setPen(qtColor(c.foreColor()));
-    const int align = c.alignment() == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
-    p.drawText(r, align | Qt::AlignTop | Qt::TextWordWrap, c.caption());
+    // A caption wrapped past the label's foot shows no sliver of its next line: a line is drawn
+    // only when its letters (down to the baseline) fit.
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        if (i > 0 && line.y() + line.ascent() > r.height()) break;
+        line.draw(&p, r.topLeft());
+    }
     p.restore();
 }
 

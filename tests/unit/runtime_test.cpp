@@ -421,3 +421,31 @@ TEST(Runtime, AKeyReleaseWhosePressWentElsewhereIsNoKeyUp)
     support::releaseKey(keys, Qt::Key_Return);
     EXPECT_EQ(log, (std::vector<std::string>{"KeyUp keys"}));
 }
+
+TEST(Runtime, ALabelShowsNoSliverOfALineThatDoesNotFit)
+{
+    auto labelForm = [](Twips height) {
+        return FormDef{
+            .name = "labels", .caption = "Labels", .width = 1500, .height = 750, .backColor = 0x000000,
+            .controls = {LabelDef{.name = "text", .left = 0, .top = 0, .width = 600, .height = height,
+                                  .caption = "Wort Wort Wort Wort", .foreColor = 0xFFFFFF,
+                                  .backStyle = BackStyle::Transparent}},
+        };
+    };
+    auto litRows = [](Form& f) {
+        const QImage image = f.render();
+        int lowest = -1;
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 40; ++x)
+                if (qGray(image.pixel(x, y)) > 100) lowest = y;
+        return lowest;
+    };
+    World oneLine(Project{.forms = {labelForm(255)}, .startupForm = "labels"});
+    oneLine.form("labels").show();
+    World twoLines(Project{.forms = {labelForm(495)}, .startupForm = "labels"});
+    twoLines.form("labels").show();
+    const int first = litRows(oneLine.form("labels"));
+    EXPECT_GT(first, 5);
+    EXPECT_LT(first, 14);  // nothing of the second line at the foot of the 17-pixel label
+    EXPECT_GT(litRows(twoLines.form("labels")), 17);  // a taller label shows it
+}

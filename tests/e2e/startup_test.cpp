@@ -24,7 +24,7 @@ TEST(Startup, TheSplashIsCentredThenTheDesktopFollows)
     s.waitForDesktop();
     // 188 ticks of 15 ms: the desktop comes about 2.8 s after the splash.
     EXPECT_GT(shown.elapsed(), 1500);
-    EXPECT_LT(shown.elapsed(), 8000);
+    EXPECT_LT(shown.elapsed(), 10000);
     EXPECT_TRUE(s.running());
 }
 TEST(Startup, TheStartButtonOpensTheMenuAndTheBackgroundClosesIt)

@@ -23,14 +23,6 @@ void downloadStep(rt::Form& ie2, rt::Twips photoHeight, const char* percent, rt:
     ie2["balk"].setWidth(barWidth);
 }
 
-// The link leaves the place under the pointer for the next one.
-void flee(rt::Runtime& rt, const char* from, const char* to)
-{
-    rt::Form& ie2 = rt.form("ie2");
-    ie2[from].setVisible(false);
-    ie2[to].setVisible(true);
-}
-
 } // namespace
 
 rt::FormDef ie2Form()
@@ -125,9 +117,33 @@ void ie2Timer1Timer(rt::Runtime& rt)
     }
 }
 
-void ie2Down3MouseMove(rt::Runtime& rt) { flee(rt, "down3", "download"); }
-void ie2Down2MouseMove(rt::Runtime& rt) { flee(rt, "down2", "down3"); }
-void ie2Down1MouseMove(rt::Runtime& rt) { flee(rt, "down1", "down2"); }
-void ie2DownloadMouseMove(rt::Runtime& rt) { flee(rt, "download", "down1"); }
+// The fleeing link: the label under the pointer gives way to the next place.
+void ie2Down3MouseMove(rt::Runtime& rt)
+{
+    rt::Form& ie2 = rt.form("ie2");
+    ie2["download"].setVisible(true);
+    ie2["down3"].setVisible(false);
+}
+
+void ie2Down2MouseMove(rt::Runtime& rt)
+{
+    rt::Form& ie2 = rt.form("ie2");
+    ie2["down3"].setVisible(true);
+    ie2["down2"].setVisible(false);
+}
+
+void ie2Down1MouseMove(rt::Runtime& rt)
+{
+    rt::Form& ie2 = rt.form("ie2");
+    ie2["down2"].setVisible(true);
+    ie2["down1"].setVisible(false);
+}
+
+void ie2DownloadMouseMove(rt::Runtime& rt)
+{
+    rt::Form& ie2 = rt.form("ie2");
+    ie2["download"].setVisible(false);
+    ie2["down1"].setVisible(true);
+}
 
 } // namespace internet

@@ -353,4 +353,22 @@ TEST(Scene, PlaysAgainWhenOpenedAfterItEnded)
     EXPECT_FALSE(ie2.loaded());
 }
 
+TEST(Scene, ReopeningTheDialUpWindowWhileTheBrowserRunsLeavesTheBrowserAlone)
+{
+    World w(app::project());
+    w.form("ie1").show();
+    w.advance(10 * second);
+    Form& ie2 = w.form("ie2");
+    ASSERT_TRUE(ie2.visible());
+    w.advance(5 * second);
+    const void* window = ie2.window();
+
+    w.form("ie1").show();  // the desktop's icon again: a fresh dial-up window counts from 0
+    w.advance(10 * second);
+    EXPECT_FALSE(w.form("ie1").loaded());
+    EXPECT_EQ(static_cast<const void*>(ie2.window()), window);  // shown already: not loaded again
+    EXPECT_EQ(ie2.vars<BrowserVars>().counter, 15);
+    EXPECT_EQ(read(ie2), expectedAfter(15));
+}
+
 } // namespace

@@ -49,9 +49,6 @@ void applyLook()
 {
     if (QApplication::style()->name() != QStringLiteral("fusion"))
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
     QApplication::setFont(qtFont(std::nullopt));
 }
 
@@ -59,7 +56,7 @@ void applyLook()
 
 // ---------------------------------------------------------------- Control
 
-Control::Control(Form& form, const ControlDef& def, int index) : form_(form), index_(index)
+Control::Control(Form& form, const ControlDef& def) : form_(form)
 {
     auto place = [this](const auto& d) {
         name_ = std::string(d.name);
@@ -265,9 +262,8 @@ void Form::load()
 {
     loaded_ = std::make_unique<Loaded>();
     loaded_->picture = runtime_.loadPicture(def_.picture);
-    int index = 0;
     for (const ControlDef& c : def_.controls)
-        loaded_->controls.push_back(std::make_unique<Control>(*this, c, index++));
+        loaded_->controls.push_back(std::make_unique<Control>(*this, c));
     loaded_->window = new FormWindow(*this);
     runtime_.raise(*this, {}, Event::Load);
     if (!loaded_) return;  // the Load handler unloaded the form again
@@ -282,16 +278,16 @@ void Form::show()
     if (!loaded_ || loaded_->visible) return;
     loaded_->visible = true;
     FormWindow* w = loaded_->window;
-    const QSize screen = runtime_.screenPixels();
+    const QRect screen = runtime_.screenRect();
     if (!w->testAttribute(Qt::WA_WState_Created)) keepOutOfTaskbar(w);
     if (def_.windowState == WindowState::Maximized) {
-        w->setGeometry(QRect(QPoint(0, 0), screen));
+        w->setGeometry(screen);
         // With a window manager the full-screen state keeps panels from covering the form; the
         // geometry above is what counts without one.
         if (!runtime_.env_.screen) w->setWindowState(w->windowState() | Qt::WindowFullScreen);
     } else {
         const QSize size(pixels(def_.width), pixels(def_.height));
-        w->setGeometry(QRect(QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2), size));
+        w->setGeometry(QRect(screen.topLeft() + QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2), size));
     }
     w->show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
@@ -313,6 +309,7 @@ void Form::hide()
     loaded_->visible = false;
     loaded_->window->hide();
     runtime_.formGone(*this);
+    runtime_.activateFront();
 }
 
 void Form::unload()
@@ -354,11 +351,6 @@ QImage Form::render() const
     return w ? w->grab().toImage().convertToFormat(QImage::Format_RGB32) : QImage();
 }
 
-void Form::repaint()
-{
-    if (FormWindow* w = window()) w->update();
-}
-
 void Form::failNoVariables() const
 {
     runtime_.fail(QStringLiteral("Formular %1 hat keine solchen Variablen").arg(QString::fromUtf8(def_.name.data(), qsizetype(def_.name.size()))));
@@ -389,8 +381,8 @@ Runtime::~Runtime()
     env_.clock.attach(nullptr);
     timers_.clear();
     if (cursorCounter_ < 0) QGuiApplication::restoreOverrideCursor();
+    graveyard_.clear();  // before the forms its windows still point to
     instances_.clear();
-    graveyard_.clear();
 }
 
 void Runtime::start() { form(project_.startupForm).show(); }
@@ -421,16 +413,22 @@ void Runtime::end()
 
 void Runtime::fail(const QString& message)
 {
+    // The error box's own loop must not run the failing handler again and again.
+    failing_ = true;
+    timers_.clear();
+    env_.clock.attach(nullptr);
     env_.host.fail(message);
     std::terminate();
 }
 
-QSize Runtime::screenPixels() const
+QRect Runtime::screenRect() const
 {
-    if (env_.screen) return *env_.screen;
+    if (env_.screen) return QRect(QPoint(0, 0), *env_.screen);
     const QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->geometry().size() : QSize(1024, 768);
+    return s ? s->geometry() : QRect(0, 0, 1024, 768);
 }
+
+QSize Runtime::screenPixels() const { return screenRect().size(); }
 
 Twips Runtime::screenWidth() const { return Twips(screenPixels().width()) * twipsPerPixel; }
 Twips Runtime::screenHeight() const { return Twips(screenPixels().height()) * twipsPerPixel; }
@@ -447,6 +445,7 @@ int Runtime::showCursor(bool show)
 
 void Runtime::raise(Form& form, std::string_view control, Event event)
 {
+    if (failing_) return;
     auto it = bindings_.find({form.name(), control, event});
     if (it == bindings_.end()) return;
     struct Depth {

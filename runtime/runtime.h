@@ -35,14 +35,13 @@ enum class Kind { Timer, Label, Image, Shape, TextBox, ListBox, CommandButton, F
 // the property; a wrong one is a runtime error.
 class Control {
 public:
-    Control(Form& form, const ControlDef& def, int index);
+    Control(Form& form, const ControlDef& def);
     ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
     const std::string& name() const { return name_; }
     Kind kind() const { return kind_; }
-    int index() const { return index_; }  // definition order, from 0
     bool windowed() const;
 
     Twips left() const;
@@ -102,7 +101,6 @@ private:
     Form& form_;
     std::string name_;
     Kind kind_;
-    int index_;
     Twips left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     QString caption_;  // Caption, or Text of a TextBox
@@ -160,7 +158,6 @@ public:
     FormWindow* window() const;
     QImage render() const;  // the window as drawn now
     QImage picture() const;
-    void repaint();         // a property changed
 
 private:
     friend class Runtime;
@@ -201,6 +198,7 @@ public:
     Twips screenWidth() const;   // Screen.Width
     Twips screenHeight() const;  // Screen.Height
     QSize screenPixels() const;
+    QRect screenRect() const;  // pixels, at the primary screen's place among all screens
 
     // The window-system pointer display counter: False lowers it, True raises it; the pointer is
     // drawn only while it is 0 or more. Returns the new value.
@@ -236,6 +234,7 @@ private:
     std::vector<Form*> front_;      // shown forms, the one shown last at the back
     std::vector<std::unique_ptr<Form::Loaded>> graveyard_;
     int depth_ = 0;  // handlers on the stack
+    bool failing_ = false;  // a runtime error is being reported: no handler runs any more
     int cursorCounter_ = 0;
 };
 

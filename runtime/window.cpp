@@ -236,6 +236,8 @@ void FormWindow::paintEvent(QPaintEvent*)
 void FormWindow::mousePressEvent(QMouseEvent* e)
 {
     if (!live() || e->button() != Qt::LeftButton) return;
+    // A double-click whose closing release went to a message box leaves no mark on later clicks.
+    afterDouble_ = false;
     pressed_ = targetAt(e->position().toPoint());
     pressedValid_ = true;
 }
@@ -298,15 +300,17 @@ void FormWindow::closeEvent(QCloseEvent* e)
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress) pressedHere(static_cast<QKeyEvent*>(e));
-    if (e->type() != QEvent::KeyRelease || !live()) return QWidget::eventFilter(watched, e);
-    if (pressedHere(static_cast<QKeyEvent*>(e)))
-        for (Control* c : form_.controls())
-            if (c->widget() == watched) {
-                form_.runtime().raise(form_, c->name(), Event::KeyUp);
-                break;
-            }
-    return true;  // a control's key release is its own, not the form's
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return QWidget::eventFilter(watched, e);
+    const bool counts = pressedHere(static_cast<QKeyEvent*>(e));
+    if (e->type() == QEvent::KeyPress || !live()) return false;
+    for (Control* c : form_.controls())
+        if (c->widget() == watched) {
+            if (counts) form_.runtime().raise(form_, c->name(), Event::KeyUp);
+            // A push button needs its releases (Space clicks on release); any other control's
+            // release is its own, not the form's.
+            return c->kind() != Kind::CommandButton;
+        }
+    return true;
 }
 
 } // namespace rt

@@ -3,7 +3,9 @@
 #include "window.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -115,12 +117,16 @@ TEST(Runtime, ShowLoadsOnceAndShowingAShownFormChangesNothing)
 TEST(Runtime, ShowingAShownFormDoesNotBringItToTheFront)
 {
     World w(fixture());
+    int fronts = 0;
+    w.boxes.onFront = [&] { ++fronts; };
     w.form("main").show();
     w.form("keys").show();
-    EXPECT_EQ(QApplication::activeWindow() == nullptr || QApplication::activeWindow() == w.form("keys").window(), true);
+    EXPECT_EQ(fronts, 2);
     w.form("main").show();  // already shown
-    if (QApplication::activeWindow())
-        EXPECT_EQ(QApplication::activeWindow(), w.form("keys").window());
+    EXPECT_EQ(fronts, 2);
+    w.form("main").hide();
+    w.form("main").show();  // shown again after a hide: to the front
+    EXPECT_EQ(fronts, 3);
 }
 
 TEST(Runtime, TimersTickOnTheirIntervalShownOrHidden)
@@ -171,11 +177,12 @@ TEST(Runtime, UnloadDestroysControlsAndTimersButVariablesOutliveIt)
     EXPECT_EQ(f.vars<FixtureVars>().log.back(), "Unload");
     w.advance(1000);
     EXPECT_EQ(ticks, 0);
-    EXPECT_THROW(f["front"], RuntimeError);
     f.show();
     EXPECT_EQ(f["front"].caption(), "");
     EXPECT_EQ(f.vars<FixtureVars>().counter, 7);
     EXPECT_EQ(count(f.vars<FixtureVars>().log, "Load"), 2);
+    f.unload();
+    EXPECT_THROW(f["front"], RuntimeError);  // the controls are gone
 }
 
 TEST(Runtime, AMessageBoxKeepsDeliveringTicksOfTheTimerThatOpenedIt)
@@ -448,4 +455,64 @@ TEST(Runtime, ALabelShowsNoSliverOfALineThatDoesNotFit)
     EXPECT_GT(first, 5);
     EXPECT_LT(first, 14);  // nothing of the second line at the foot of the 17-pixel label
     EXPECT_GT(litRows(twoLines.form("labels")), 17);  // a taller label shows it
+}
+
+TEST(Runtime, ARuntimeErrorIsReportedOnceWhileItsBoxIsOpen)
+{
+    // The error box's loop goes on dispatching: the failing timer must not fail again and again.
+    struct CountingHost : Host {
+        ManualClock* clock = nullptr;
+        int failures = 0;
+        [[noreturn]] void end() override { throw ProgramEnded{}; }
+        [[noreturn]] void fail(const QString& message) override
+        {
+            ++failures;
+            clock->advance(1000);
+            throw RuntimeError(message.toStdString());
+        }
+    };
+    Project p = fixture({{"main", "tick", Event::Timer, [](Runtime& r) { r.form("main")["ghost"]; }}});
+    ManualClock clock;
+    support::ScriptedBoxes boxes;
+    CountingHost host;
+    host.clock = &clock;
+    Runtime runtime(p, {clock, boxes, host, QSize(1024, 768)});
+    runtime.form("main").show();
+    EXPECT_THROW(clock.advance(100), RuntimeError);
+    EXPECT_EQ(host.failures, 1);
+}
+
+TEST(Runtime, AClickAfterADoubleClickWhoseReleaseWentToABoxStillCounts)
+{
+    World w(fixture());
+    Form& f = w.form("main");
+    f.show();
+    auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, QPointF(10, 10), f.window()->mapToGlobal(QPointF(10, 10)), Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+        QApplication::sendEvent(f.window(), &e);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);  // its closing release reaches a modal box instead
+    auto& log = f.vars<FixtureVars>().log;
+    log.clear();
+    support::click(f, 100, 100);
+    EXPECT_EQ(log, (std::vector<std::string>{"Click front"}));
+}
+
+TEST(Runtime, SpaceClicksAFocusedPushButtonAndLeavesItUp)
+{
+    FormDef dialog{.name = "dialog", .caption = "Dialog", .width = 3000, .height = 1500,
+                   .controls = {CommandButtonDef{.name = "ok", .left = 120, .top = 120, .width = 1200,
+                                                 .height = 375, .caption = "OK"}}};
+    int clicks = 0;
+    World w(Project{.forms = {dialog}, .startupForm = "dialog",
+                    .bindings = {{"dialog", "ok", Event::Click, [&](Runtime&) { ++clicks; }}}});
+    Form& f = w.form("dialog");
+    f.show();
+    ASSERT_EQ(f.window()->focusWidget(), f["ok"].widget());
+    support::releaseKey(f, Qt::Key_Space);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(static_cast<QAbstractButton*>(f["ok"].widget())->isDown());
 }

@@ -32,17 +32,15 @@ constexpr QRgb gridBlue = 0xff0000c8;
 // The frame's four shades, outer edge first.
 constexpr std::array<QRgb, 4> frameShades{0xff002a82, 0xff0048c8, 0xff1e6ee6, 0xff6ea0f5};
 
-// The GIF writer keeps five bits a channel and averages whatever colours share a palette
-// entry, which would shift the large flat areas. Snapping to five bits and folding the rarest
-// colours into their nearest kept neighbour leaves it at most 256 colours to keep as they are.
+// The GIF writer keeps a picture's colours exactly only when there are at most 256 of them;
+// folding the rarest colours into their nearest kept neighbour keeps the flat areas exact.
 QImage fitPalette(const QImage& source)
 {
     QImage img = source.convertToFormat(QImage::Format_RGB32);
-    auto snap = [](QRgb c) { return qRgb(qRed(c) & 0xf8, qGreen(c) & 0xf8, qBlue(c) & 0xf8); };
     std::map<QRgb, int> counts;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
-            ++counts[snap(img.pixel(x, y))];
+            ++counts[img.pixel(x, y)];
     std::vector<std::pair<int, QRgb>> byCount;
     for (auto [c, n] : counts) byCount.push_back({n, c});
     std::sort(byCount.rbegin(), byCount.rend());
@@ -64,7 +62,7 @@ QImage fitPalette(const QImage& source)
     }
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
-            img.setPixel(x, y, target[snap(img.pixel(x, y))]);
+            img.setPixel(x, y, target[img.pixel(x, y)]);
     return img;
 }
 

@@ -22,9 +22,6 @@ struct overloaded : F... {
     using F::operator()...;
 };
 
-constexpr Color defaultForeColor = 0x000000;
-constexpr Color defaultBackColor = 0xC8D0D4;  // button face
-
 const char* kindName(Kind k)
 {
     switch (k) {
@@ -77,7 +74,7 @@ Control::Control(Form& form, const ControlDef& def) : form_(form)
                    [&](const LabelDef& d) {
                        kind_ = Kind::Label;
                        place(d);
-                       caption_ = QString::fromUtf8(d.caption.data(), qsizetype(d.caption.size()));
+                       caption_ = qstr(d.caption);
                        font_ = d.font;
                        foreColor_ = d.foreColor.value_or(defaultForeColor);
                        backColor_ = d.backColor.value_or(defaultBackColor);
@@ -103,10 +100,10 @@ Control::Control(Form& form, const ControlDef& def) : form_(form)
                    [&](const TextBoxDef& d) {
                        kind_ = Kind::TextBox;
                        place(d);
-                       caption_ = QString::fromUtf8(d.text.data(), qsizetype(d.text.size()));
+                       caption_ = qstr(d.text);
                        font_ = d.font;
                        foreColor_ = d.foreColor.value_or(defaultForeColor);
-                       backColor_ = d.backColor.value_or(0xFFFFFF);
+                       backColor_ = d.backColor.value_or(defaultWindowColor);
                        borderStyle_ = d.borderStyle;
                        locked_ = d.locked;
                        tabIndex_ = d.tabIndex;
@@ -114,13 +111,13 @@ Control::Control(Form& form, const ControlDef& def) : form_(form)
                    [&](const ListBoxDef& d) {
                        kind_ = Kind::ListBox;
                        place(d);
-                       backColor_ = d.backColor.value_or(0xFFFFFF);
+                       backColor_ = d.backColor.value_or(defaultWindowColor);
                        tabIndex_ = d.tabIndex;
                    },
                    [&](const CommandButtonDef& d) {
                        kind_ = Kind::CommandButton;
                        place(d);
-                       caption_ = QString::fromUtf8(d.caption.data(), qsizetype(d.caption.size()));
+                       caption_ = qstr(d.caption);
                        enabled_ = d.enabled;
                        tabIndex_ = d.tabIndex;
                    },
@@ -329,12 +326,11 @@ void Form::unload()
 Control& Form::operator[](std::string_view control)
 {
     if (!loaded_)
-        runtime_.fail(QStringLiteral("Formular %1 ist nicht geladen").arg(QString::fromUtf8(def_.name.data(), qsizetype(def_.name.size()))));
+        runtime_.fail(QStringLiteral("Formular %1 ist nicht geladen").arg(qstr(def_.name)));
     for (auto& c : loaded_->controls)
         if (c->name() == control) return *c;
     runtime_.fail(QStringLiteral("Steuerelement %1 gibt es auf %2 nicht")
-                      .arg(QString::fromUtf8(control.data(), qsizetype(control.size())),
-                           QString::fromUtf8(def_.name.data(), qsizetype(def_.name.size()))));
+                      .arg(qstr(control), qstr(def_.name)));
 }
 
 std::vector<Control*> Form::controls()
@@ -353,7 +349,7 @@ QImage Form::render() const
 
 void Form::failNoVariables() const
 {
-    runtime_.fail(QStringLiteral("Formular %1 hat keine solchen Variablen").arg(QString::fromUtf8(def_.name.data(), qsizetype(def_.name.size()))));
+    runtime_.fail(QStringLiteral("Formular %1 hat keine solchen Variablen").arg(qstr(def_.name)));
 }
 
 // ---------------------------------------------------------------- Runtime
@@ -369,8 +365,7 @@ Runtime::Runtime(const Project& project, Environment env) : project_(project), e
                                                              [&](const ControlDef& c) { return controlName(c) == b.control; }));
         if (!known)
             fail(QStringLiteral("Ereignisbindung an unbekanntes Ziel %1.%2")
-                     .arg(QString::fromUtf8(b.form.data(), qsizetype(b.form.size())),
-                          QString::fromUtf8(b.control.data(), qsizetype(b.control.size()))));
+                     .arg(qstr(b.form), qstr(b.control)));
         bindings_[{b.form, b.control, b.event}] = &b.handler;
     }
     env_.clock.attach(this);
@@ -393,7 +388,7 @@ Form& Runtime::form(std::string_view name)
     for (const FormDef& def : project_.forms)
         if (def.name == name)
             return *instances_.emplace(std::string(name), std::make_unique<Form>(*this, def)).first->second;
-    fail(QStringLiteral("Formular %1 gibt es nicht").arg(QString::fromUtf8(name.data(), qsizetype(name.size()))));
+    fail(QStringLiteral("Formular %1 gibt es nicht").arg(qstr(name)));
 }
 
 bool Runtime::hasInstance(std::string_view name) const { return instances_.find(name) != instances_.end(); }
@@ -527,7 +522,7 @@ void Runtime::activateFront()
 QImage Runtime::loadPicture(std::string_view file)
 {
     if (file.empty()) return {};
-    const QString path = QStringLiteral(":/assets/") + QString::fromUtf8(file.data(), qsizetype(file.size()));
+    const QString path = QStringLiteral(":/assets/") + qstr(file);
     QImage image(path);
     if (image.isNull()) fail(QStringLiteral("Bild %1 kann nicht geladen werden").arg(path));
     return image.convertToFormat(QImage::Format_RGB32);
@@ -538,10 +533,10 @@ QImage Runtime::loadPicture(std::string_view file)
 void run(const Project& project)
 {
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setApplicationName(QString::fromUtf8(project.metadata.productName.data(), qsizetype(project.metadata.productName.size())));
-    QApplication::setApplicationVersion(QString::fromUtf8(project.metadata.version.data(), qsizetype(project.metadata.version.size())));
-    QApplication::setDesktopFileName(QString::fromUtf8(project.metadata.internalName.data(), qsizetype(project.metadata.internalName.size())));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/") + QString::fromUtf8(project.metadata.icon.data(), qsizetype(project.metadata.icon.size()))));
+    QApplication::setApplicationName(qstr(project.metadata.productName));
+    QApplication::setApplicationVersion(qstr(project.metadata.version));
+    QApplication::setDesktopFileName(qstr(project.metadata.internalName));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/") + qstr(project.metadata.icon)));
     RealClock clock;
     QtMessageBoxes boxes;
     ProcessHost host;

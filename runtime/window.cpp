@@ -16,12 +16,14 @@
 
 namespace rt {
 
+QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
 QColor qtColor(Color c) { return QColor(int(c & 0xff), int((c >> 8) & 0xff), int((c >> 16) & 0xff)); }
 
 QFont qtFont(const std::optional<Font>& font)
 {
     const Font f = font.value_or(Font{.name = "Arial", .size = 8.25f});
-    QString family = QString::fromUtf8(f.name.data(), qsizetype(f.name.size()));
+    QString family = qstr(f.name);
     if (family == QLatin1String("Arial")) family = QStringLiteral("Liberation Sans");
     else if (family == QLatin1String("Times New Roman")) family = QStringLiteral("Liberation Serif");
     else if (family == QLatin1String("Courier")) family = QStringLiteral("Liberation Mono");
@@ -106,7 +108,7 @@ void drawShape(QPainter& p, const Control& c)
     if (c.fillStyle() == 0) p.fillRect(r, qtColor(c.fillColor()));
     if (c.borderStyle() == 0) return;
     p.save();
-    p.setPen(QPen(qtColor(c.borderColor().value_or(0x000000)), 1));
+    p.setPen(QPen(qtColor(c.borderColor().value_or(defaultBorderColor)), 1));
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < c.borderWidth(); ++i) p.drawRect(r.adjusted(i, i, -i - 1, -i - 1));
     p.restore();
@@ -117,7 +119,7 @@ void drawShape(QPainter& p, const Control& c)
 FormWindow::FormWindow(Form& form) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form_(form)
 {
     const FormDef& def = form.definition();
-    setWindowTitle(QString::fromUtf8(def.caption.data(), qsizetype(def.caption.size())));
+    setWindowTitle(qstr(def.caption));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -182,7 +184,7 @@ void FormWindow::sync(Control& c)
         break;
     case Kind::ListBox: {
         auto* list = static_cast<QListWidget*>(w);
-        setColors(w, c.backColor(), 0x000000);
+        setColors(w, c.backColor(), defaultForeColor);
         const QStringList items = c.items();
         for (int i = list->count(); i < items.size(); ++i) list->addItem(items[i]);
         break;
@@ -220,7 +222,7 @@ void FormWindow::paintEvent(QPaintEvent*)
     if (!live()) return;
     QPainter p(this);
     const FormDef& def = form_.definition();
-    p.fillRect(rect(), qtColor(def.backColor.value_or(0xC8D0D4)));
+    p.fillRect(rect(), qtColor(def.backColor.value_or(defaultBackColor)));
     p.drawImage(0, 0, form_.picture());
     const std::vector<Control*> controls = form_.controls();
     // Earlier controls lie in front, so draw from the last to the first.

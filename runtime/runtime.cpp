@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QRegion>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -146,12 +147,25 @@ void Control::require(std::initializer_list<Kind> kinds, const char* property) c
                                       QLatin1String(kindName(kind_))));
 }
 
-void Control::changed()
+QRect Control::shownArea() const { return visible_ ? pixelRect(*this) : QRect(); }
+
+void Control::changed(const QRect& before)
 {
-    if (FormWindow* w = form_.window()) {
-        if (windowed()) w->sync(*this);
-        w->update();
-    }
+    FormWindow* w = form_.window();
+    if (!w) return;
+    if (windowed()) w->sync(*this);
+    else w->update(QRegion(before) + shownArea());
+}
+
+template <class T>
+void Control::assign(T& field, const T& value)
+{
+    // Scripts put the same value again and again (every mouse move over the desktop hides the
+    // hidden menu); only a real change costs a repaint, and only where the control was and is.
+    if (field == value) return;
+    const QRect before = shownArea();
+    field = value;
+    changed(before);
 }
 
 namespace {
@@ -163,24 +177,23 @@ Twips Control::left() const { require(visibleKinds, "Left"); return left_; }
 Twips Control::top() const { require(visibleKinds, "Top"); return top_; }
 Twips Control::width() const { require(visibleKinds, "Width"); return width_; }
 Twips Control::height() const { require(visibleKinds, "Height"); return height_; }
-void Control::setLeft(Twips v) { require(visibleKinds, "Left"); left_ = v; changed(); }
-void Control::setTop(Twips v) { require(visibleKinds, "Top"); top_ = v; changed(); }
-void Control::setWidth(Twips v) { require(visibleKinds, "Width"); width_ = v; changed(); }
-void Control::setHeight(Twips v) { require(visibleKinds, "Height"); height_ = v; changed(); }
+void Control::setLeft(Twips v) { require(visibleKinds, "Left"); assign(left_, v); }
+void Control::setTop(Twips v) { require(visibleKinds, "Top"); assign(top_, v); }
+void Control::setWidth(Twips v) { require(visibleKinds, "Width"); assign(width_, v); }
+void Control::setHeight(Twips v) { require(visibleKinds, "Height"); assign(height_, v); }
 bool Control::visible() const { require(visibleKinds, "Visible"); return visible_; }
-void Control::setVisible(bool v) { require(visibleKinds, "Visible"); visible_ = v; changed(); }
+void Control::setVisible(bool v) { require(visibleKinds, "Visible"); assign(visible_, v); }
 
 QString Control::caption() const { require({Kind::Label, Kind::CommandButton}, "Caption"); return caption_; }
 void Control::setCaption(const QString& v)
 {
     require({Kind::Label, Kind::CommandButton}, "Caption");
-    caption_ = v;
-    changed();
+    assign(caption_, v);
 }
 QString Control::text() const { require({Kind::TextBox}, "Text"); return caption_; }
 
 Color Control::foreColor() const { require({Kind::Label, Kind::TextBox}, "ForeColor"); return foreColor_; }
-void Control::setForeColor(Color v) { require({Kind::Label, Kind::TextBox}, "ForeColor"); foreColor_ = v; changed(); }
+void Control::setForeColor(Color v) { require({Kind::Label, Kind::TextBox}, "ForeColor"); assign(foreColor_, v); }
 Color Control::backColor() const
 {
     require({Kind::Label, Kind::TextBox, Kind::ListBox}, "BackColor");
@@ -189,13 +202,12 @@ Color Control::backColor() const
 void Control::setBackColor(Color v)
 {
     require({Kind::Label, Kind::TextBox, Kind::ListBox}, "BackColor");
-    backColor_ = v;
-    changed();
+    assign(backColor_, v);
 }
 BackStyle Control::backStyle() const { require({Kind::Label}, "BackStyle"); return backStyle_; }
-void Control::setBackStyle(BackStyle v) { require({Kind::Label}, "BackStyle"); backStyle_ = v; changed(); }
+void Control::setBackStyle(BackStyle v) { require({Kind::Label}, "BackStyle"); assign(backStyle_, v); }
 Color Control::fillColor() const { require({Kind::Shape}, "FillColor"); return fillColor_; }
-void Control::setFillColor(Color v) { require({Kind::Shape}, "FillColor"); fillColor_ = v; changed(); }
+void Control::setFillColor(Color v) { require({Kind::Shape}, "FillColor"); assign(fillColor_, v); }
 
 bool Control::enabled() const { require({Kind::Timer, Kind::CommandButton}, "Enabled"); return enabled_; }
 void Control::setEnabled(bool v)
@@ -207,7 +219,7 @@ void Control::setEnabled(bool v)
         if (v) form_.runtime().timerStarted(*this);
         else form_.runtime().timerStopped(*this);
     } else {
-        changed();
+        changed(shownArea());
     }
 }
 int Control::interval() const { require({Kind::Timer}, "Interval"); return interval_; }
@@ -216,7 +228,7 @@ void Control::addItem(const QString& item)
 {
     require({Kind::ListBox}, "AddItem");
     items_.append(item);
-    changed();
+    changed(shownArea());
 }
 QStringList Control::items() const { require({Kind::ListBox, Kind::FileListBox}, "List"); return items_; }
 

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -96,7 +97,10 @@ private:
     friend class Form;
     friend class Runtime;
     void require(std::initializer_list<Kind> kinds, const char* property) const;
-    void changed();
+    QRect shownArea() const;  // pixels; empty while hidden
+    void changed(const QRect& before);
+    template <class T>
+    void assign(T& field, const T& value);
 
     Form& form_;
     std::string name_;

@@ -6,6 +6,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QTest>
+
+#include <utility>
 
 namespace support {
 namespace {
@@ -75,6 +79,24 @@ QRgb pixelAt(rt::Form& form, rt::Twips x, rt::Twips y)
 {
     const QPoint p = at(x, y);
     return form.render().pixel(p);
+}
+
+Repaints::Repaints(rt::Form& form)
+{
+    if (!form.window()) throw rt::RuntimeError("repaints of a form that is not loaded");
+    form.window()->installEventFilter(this);
+}
+
+QRegion Repaints::next()
+{
+    (void)QTest::qWaitFor([this] { return !painted_.isEmpty(); }, 5000);
+    return std::exchange(painted_, QRegion());
+}
+
+bool Repaints::eventFilter(QObject*, QEvent* e)
+{
+    if (e->type() == QEvent::Paint) painted_ += static_cast<QPaintEvent*>(e)->region();
+    return false;
 }
 
 } // namespace support

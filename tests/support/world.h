@@ -5,6 +5,8 @@
 
 #include "runtime.h"
 
+#include <QObject>
+#include <QRegion>
 #include <QSize>
 
 #include <functional>
@@ -51,5 +53,20 @@ void moveTo(rt::Form& form, rt::Twips x, rt::Twips y);
 void releaseKey(rt::Form& form, Qt::Key key = Qt::Key_A, bool autoRepeat = false);
 // Pixel of the form's rendered window at twip position.
 QRgb pixelAt(rt::Form& form, rt::Twips x, rt::Twips y);
+
+// Watches what a shown form's window repaints.
+class Repaints : public QObject {
+public:
+    explicit Repaints(rt::Form& form);
+    // Waits for the repaint that is due; returns the area painted since the last call. Repaints
+    // are merged until they are delivered, so the area also shows what was asked for before.
+    QRegion next();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    QRegion painted_;
+};
 
 } // namespace support

@@ -182,6 +182,24 @@ TEST(Desktop, StartMenuOpensOnTheStartButtonAndClosesOnTheFirstMoveOverBareBackg
     }
 }
 
+TEST(Desktop, MovesOverBareBackgroundRepaintNothingAndTheMenuRepaintsOnlyItsOwnPlace)
+{
+    Desk d(768);
+    const Twips H = d.H();
+    support::Repaints repaints(d.deskt());
+    EXPECT_EQ(repaints.next(), QRegion(d.deskt().window()->rect()));
+    const QRegion menu(rt::pixelRect(d.deskt()["taskbar3"]));
+    // Whatever the moves asked for would be merged into the menu's own repaint.
+    for (int i = 0; i < 20; ++i) d.send(Input::Move, {bare.x + i * 15, bare.y});
+    d.send(Input::Click, startButton(H));
+    EXPECT_EQ(repaints.next(), menu) << "opening the menu";
+    d.send(Input::Move, bare);
+    EXPECT_EQ(repaints.next(), menu) << "closing it";
+    for (int i = 0; i < 20; ++i) d.send(Input::Move, {bare.x, bare.y + i * 15});
+    d.send(Input::Click, startButton(H));
+    EXPECT_EQ(repaints.next(), menu) << "moves over the closed menu's place, then opening it again";
+}
+
 TEST(Desktop, IconsAndTheMenuOpenTheirScenesAndNothingElseReactsAtAll)
 {
     struct Case {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -374,6 +375,40 @@ TEST(Runtime, DrawsInDefinitionOrderEarlierInFront)
     EXPECT_EQ(support::pixelAt(f, 300, 1350), qRgb(0, 0, 0));     // transparent label
     f["front"].setVisible(false);
     EXPECT_EQ(support::pixelAt(f, 450, 150), qRgb(0, 0, 255));
+}
+
+TEST(Runtime, AChangeRepaintsWhereTheControlWasAndIsAndTheSameValueAgainRepaintsNothing)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Form&)> change;
+        QRegion repainted;  // pixels
+    };
+    const std::vector<Case> cases = {
+        {"moved", [](Form& f) { f["front"].setLeft(900); }, QRegion(0, 0, 40, 20) + QRegion(60, 0, 40, 20)},
+        {"widened", [](Form& f) { f["back"].setWidth(1200); }, QRegion(20, 0, 80, 20)},
+        {"hidden", [](Form& f) { f["back"].setVisible(false); }, QRegion(20, 0, 40, 20)},
+        {"shown", [](Form& f) { f["hidden"].setVisible(true); }, QRegion(140, 0, 40, 20)},
+        {"new caption", [](Form& f) { f["front"].setCaption("A"); }, QRegion(0, 0, 40, 20)},
+        {"new fill", [](Form& f) { f["cover"].setFillColor(0x0000FF); }, QRegion(100, 0, 40, 20)},
+        {"same place", [](Form& f) { f["front"].setLeft(0); }, QRegion()},
+        {"same caption", [](Form& f) { f["front"].setCaption(""); }, QRegion()},
+        {"same colour", [](Form& f) { f["back"].setBackColor(0xFF0000); }, QRegion()},
+        {"hidden again", [](Form& f) { f["hidden"].setVisible(false); }, QRegion()},
+        {"moved while hidden", [](Form& f) { f["hidden"].setTop(900); }, QRegion()},
+    };
+    const QRegion marker(0, 80, 40, 20);  // `clear`, whose repaint shows what was asked for before it
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World w(fixture());
+        Form& f = w.form("main");
+        f.show();
+        support::Repaints repaints(f);
+        ASSERT_EQ(repaints.next(), QRegion(f.window()->rect()));
+        c.change(f);
+        f["clear"].setCaption("x");
+        EXPECT_EQ(repaints.next(), c.repainted + marker);
+    }
 }
 
 TEST(Runtime, FormsAreCentredOrCoverTheWholeScreen)

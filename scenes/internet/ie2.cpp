@@ -92,11 +92,11 @@ void ie2Timer1Timer(rt::Runtime& rt)
         downloadStep(ie2, 4665, "52%", 670);
         ie2["Label2"].setCaption(QStringLiteral("Bild kann nicht richtig dargestellt werden"));
     } else if (v.counter == 11) {
-        ie2["Label2"].setCaption(QStringLiteral("update.morvane.example auf Updates überprüfen"));
+        ie2["Label2"].setCaption(QStringLiteral("fix.example auf Updates überprüfen"));
     } else if (v.counter == 14) {
         ie2["Label2"].setCaption(QStringLiteral("Warte auf Antwort"));
     } else if (v.counter == 17) {
-        ie2["Label2"].setCaption(QStringLiteral("Lade http://update.morvane.example/jpgfix.exe"));
+        ie2["Label2"].setCaption(QStringLiteral("Lade http://dl.fix.example/jpgfix.exe"));
         ie2["percent"].setCaption(QStringLiteral("43%"));
         ie2["balk"].setWidth(550);
         ie2["fotobild"].setVisible(false);

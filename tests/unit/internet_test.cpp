@@ -2,8 +2,10 @@
 // its fleeing download link, the closing error box, a replay, and how both windows are drawn.
 #include "internet/internet.h"
 #include "project_description.h"
+#include "window.h"
 #include "world.h"
 
+#include <QFontMetricsF>
 #include <QListWidget>
 #include <QScrollBar>
 
@@ -199,10 +201,10 @@ const std::vector<std::pair<int, Page>> script = {
     {5, {true, 2300, "37%", 490, true, photoAddress, false}},
     {6, {true, 4000, "41%", 530, true, photoAddress, false}},
     {8, {true, 4665, "52%", 670, true, "Bild kann nicht richtig dargestellt werden", false}},
-    {11, {true, 4665, "52%", 670, true, "update.morvane.example auf Updates überprüfen", false}},
+    {11, {true, 4665, "52%", 670, true, "fix.example auf Updates überprüfen", false}},
     {14, {true, 4665, "52%", 670, true, "Warte auf Antwort", false}},
-    {17, {false, 4665, "43%", 550, true, "Lade http://update.morvane.example/jpgfix.exe", false}},
-    {18, {false, 4665, "43%", 1335, true, "Lade http://update.morvane.example/jpgfix.exe", false}},
+    {17, {false, 4665, "43%", 550, true, "Lade http://dl.fix.example/jpgfix.exe", false}},
+    {18, {false, 4665, "43%", 1335, true, "Lade http://dl.fix.example/jpgfix.exe", false}},
     {19, {false, 4665, "100%", 1335, false, "Fertig", true}},
 };
 
@@ -231,6 +233,23 @@ TEST(Browser, PlaysItsScriptTickByTick)
     }
     EXPECT_TRUE(w.boxes.shown.empty());
     for (const char* link : {"down1", "down2", "down3"}) EXPECT_FALSE(ie2[link].visible());
+}
+
+TEST(Browser, StatusTextsWithAddressesOfOurOwnFitTheStatusLine)
+{
+    World w(app::project());
+    Form& ie2 = w.form("ie2");
+    ie2.show();
+    Control& status = ie2["Label2"];
+    const QFontMetricsF metrics(qtFont(status.font()));
+    const int room = pixelRect(status).width();
+    // Tick 8's text is given word for word and is wider than the line; the others must show whole.
+    int at = 0;
+    for (int tick : {0, 11, 14, 17, 19}) {
+        w.advance((tick - at) * second);
+        at = tick;
+        EXPECT_LE(metrics.horizontalAdvance(status.caption()), room) << "tick " << tick << ": " << status.caption().toStdString();
+    }
 }
 
 // Centres of the four places of the link, in the order it runs through them.

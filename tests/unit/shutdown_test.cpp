@@ -6,6 +6,7 @@
 #include "project_description.h"
 #include "shutdown/shutdown.h"
 
+#include <QFontMetricsF>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -23,11 +24,11 @@ constexpr Millis tick = 50;
 
 const QString initial = "Einstellungen sichern...";
 const QString at600 = "Programme anderer Hersteller löschen...";
-const QString at1200 = "Eigene Dateien auf daten.morvane-werke.example uploaden...";
+const QString at1200 = "Eigene Dateien auf web.morvane.example uploaden...";
 const QString at1900 = "Word-Dokumente auf Anti-Microsoft Texte untersuchen...";
 const QString at2500 = "History nach illegalen Linux Websites überprüfen...";
 const QString at3000 = "Partitionen mit fremden Betriebssystemen entfernen...";
-const QString at3600 = "Verbindung zu bank.morvane-werke.example herstellen...";
+const QString at3600 = "Verbindung zu bank.morvane.example herstellen...";
 const QString at4200 = "10$ an Knorzelmann überweisen...";
 const QString at4500 = "PC herunterfahren...";
 
@@ -209,6 +210,16 @@ TEST(ShutdownProgress, StatusTextsChangeAtExactlyTheirTicksAndTheLineFollowsTheC
         }
         EXPECT_EQ(f["prog"].caption(), row.text) << "tick " << row.tick;
     }
+}
+
+TEST(ShutdownProgress, TheTextAt1900IsTheWidestStatusText)
+{
+    World w(app::project());
+    confirm(w);
+    const QFontMetricsF metrics(qtFont(w.form("shutdown2")["prog"].font()));
+    const qreal widest = metrics.horizontalAdvance(at1900);
+    for (const QString& text : {initial, at600, at1200, at2500, at3000, at3600, at4200, at4500})
+        EXPECT_LT(metrics.horizontalAdvance(text), widest) << text.toStdString();
 }
 
 TEST(ShutdownProgress, EndsTheProgramAtTick480AndNotBefore)

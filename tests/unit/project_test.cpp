@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -62,4 +64,45 @@ TEST(Project, EveryHandledEventIsBoundOnce)
     }
     // The table runs by form in project order, as listed here.
     EXPECT_EQ(bound, expected);
+}
+
+// A scene's first form shows the next before it unloads itself: the desktop never stands alone
+// between two forms of a scene.
+TEST(Project, EveryHandOverShowsTheNextFormBeforeTheFirstGoes)
+{
+    using support::World;
+    struct HandOver {
+        const char* from;
+        const char* to;
+        std::function<void(World&)> play;  // from the first form's show to the hand-over
+    };
+    const std::vector<HandOver> handOvers = {
+        {"word1", "word2", [](World& w) { w.advance(3000); }},
+        {"shutdown", "shutdown2", [](World& w) { support::click(w.form("shutdown"), 600, 300); }},
+        {"recy", "bluescreen",
+         [](World& w) {
+             support::click(w.form("recy"), 6000, 6000);
+             w.advance(2000);
+         }},
+        {"ie1", "ie2", [](World& w) { w.advance(10000); }},
+    };
+    for (const HandOver& h : handOvers) {
+        SCOPED_TRACE(std::string(h.from) + " -> " + h.to);
+        rt::Project project = app::project();
+        std::optional<bool> fromShownWhenNextLoads;
+        auto load = std::find_if(project.bindings.begin(), project.bindings.end(), [&](const rt::Binding& b) {
+            return b.form == h.to && b.control.empty() && b.event == Event::Load;
+        });
+        ASSERT_NE(load, project.bindings.end());
+        load->handler = [&, from = h.from, original = load->handler](rt::Runtime& r) {
+            fromShownWhenNextLoads = r.form(from).visible();
+            original(r);
+        };
+        World w(project);
+        w.form(h.from).show();
+        h.play(w);
+        EXPECT_EQ(fromShownWhenNextLoads, true);
+        EXPECT_FALSE(w.form(h.from).loaded());
+        EXPECT_TRUE(w.form(h.to).visible());
+    }
 }

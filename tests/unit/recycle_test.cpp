@@ -254,6 +254,32 @@ TEST(RecycleBin, ASecondVisitPlaysTheScriptAgain)
     EXPECT_FALSE(recy.loaded());
 }
 
+TEST(CrashScreen, SaysItsTextsWordForWordInBoldGreyCourierCentred)
+{
+    World w(app::project());
+    Form& bs = w.form("bluescreen");
+    bs.show();
+    EXPECT_EQ(bs.definition().caption, "Bluescreen");
+    EXPECT_EQ(w.form("recy").definition().caption, "Papierkorb");
+    const std::vector<std::pair<const char*, QString>> texts = {
+        {"text1", "Wichtige Systemdateien wurden gelöscht. Windows muss neu installiert werden."},
+        {"text2", "Weiter mit beliebiger Taste..."},
+    };
+    for (const auto& [name, text] : texts) {
+        SCOPED_TRACE(name);
+        Control& label = bs[name];
+        EXPECT_EQ(label.caption(), text);
+        EXPECT_EQ(label.foreColor(), 0xE0E0E0u);
+        EXPECT_EQ(label.backStyle(), BackStyle::Transparent);
+        EXPECT_EQ(label.alignment(), Alignment::Center);
+        ASSERT_TRUE(label.font());
+        EXPECT_EQ(label.font()->name, "Courier");
+        EXPECT_EQ(label.font()->size, 12);
+        EXPECT_TRUE(label.font()->bold);
+        EXPECT_FALSE(label.font()->underline);
+    }
+}
+
 TEST(CrashScreen, PlacesItsTextsByTheScreenSize)
 {
     struct Case {

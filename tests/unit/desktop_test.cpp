@@ -426,13 +426,3 @@ TEST(Desktop, OnA480PixelScreenImage5ShowsInFrontOfTheStartButton)
     EXPECT_EQ(mismatches(shot, {0, 450}, "bar1.bmp", QRect(0, 6, 120, 24)), 0);
     EXPECT_EQ(mismatches(shot, {0, 450}, "bar1.bmp", QRect(110, 3, 10, 3)), 0);
 }
-
-TEST(Desktop, DISABLED_SavesScreenshots)
-{
-    for (int height : {480, 768}) {
-        Desk d(height, height * 4 / 3);
-        d.deskt().render().save(QStringLiteral("/tmp/deskt-%1-closed.png").arg(height));
-        d.send(Input::Click, startButton(d.H()));
-        d.deskt().render().save(QStringLiteral("/tmp/deskt-%1-open.png").arg(height));
-    }
-}

@@ -336,14 +336,3 @@ TEST(ShutdownProgress, RendersTheLineCutAtItsWidthOverThePicture)
     EXPECT_GT(whiteIn(QRect(88, 88, 121, 41)), 50);   // "Bitte Warten"
     EXPECT_GT(whiteIn(QRect(8, 160, 297, 38)), 30);   // the status line
 }
-
-// Writes the two windows as PNGs for a look by eye: --gtest_also_run_disabled_tests.
-TEST(ShutdownProgress, DISABLED_WritePictures)
-{
-    World w(app::project());
-    w.form("shutdown").show();
-    w.form("shutdown").render().save("/tmp/shutdown.png");
-    support::click(w.form("shutdown"), 600, 300);
-    w.advance(200 * tick);
-    w.form("shutdown2").render().save("/tmp/shutdown2.png");
-}

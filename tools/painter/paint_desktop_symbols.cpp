@@ -1,9 +1,8 @@
 // Symbols of the desktop and its start menu, drawn with paths and gradients on a 32 x 32 grid.
 #include "paint_desktop_symbols.h"
 
-#include "canvas.h"
-#include "paint_load_flag.h"
-#include "paint_pieces.h"
+#include "draw.h"
+#include "flag.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

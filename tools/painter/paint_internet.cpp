@@ -1,7 +1,7 @@
 // Pictures of the internet prank: the pieces of the dial-up window, the browser window,
 // the update page and the photo that the browser pretends to download.
-#include "paint_load_flag.h"
-#include "paint_pieces.h"
+#include "draw.h"
+#include "flag.h"
 #include "pictures.h"
 
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
 // The recycle-bin window: a file manager open on the bin with five system files, painted as the
 // form's whole face. The white cover shown on the first click must hide every file and nothing else.
-#include "paint_load_flag.h"
-#include "paint_pieces.h"
+#include "draw.h"
+#include "flag.h"
 #include "paint_recycle_icons.h"
 #include "pictures.h"
 

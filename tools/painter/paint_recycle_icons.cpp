@@ -1,7 +1,7 @@
 // Little pictures of the recycle-bin window, drawn with paths in the soft, outlined style of the era.
 #include "paint_recycle_icons.h"
 
-#include "paint_pieces.h"
+#include "draw.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

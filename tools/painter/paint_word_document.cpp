@@ -1,8 +1,7 @@
 // The document window of the Schreibwerk word processor: an empty A4 page at 75 % in a window
 // of early-2000s look. The form lays its text box and bomb onto the page, so the page and its
 // edges sit at fixed pixels.
-#include "canvas.h"
-#include "paint_pieces.h"
+#include "draw.h"
 #include "paint_word.h"
 
 #include <QFontMetrics>

@@ -2,6 +2,7 @@
 // the update page and the photo that the browser pretends to download; here what they share.
 #include "paint_internet.h"
 
+#include "chrome.h"
 #include "draw.h"
 
 #include <QLinearGradient>
@@ -30,18 +31,6 @@ QColor titleRow(int y)
             return mix(QColor(stops[i - 1].c), QColor(stops[i].c),
                        double(y - stops[i - 1].y) / (stops[i].y - stops[i - 1].y));
     return QColor(stops.back().c);
-}
-
-void closeCross(QPainter& p, const QRectF& r)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::FlatCap));
-    const QPointF c = r.center();
-    const double h = r.width() * 0.22;
-    p.drawLine(c + QPointF(-h, -h), c + QPointF(h, h));
-    p.drawLine(c + QPointF(h, -h), c + QPointF(-h, h));
-    p.restore();
 }
 
 } // namespace
@@ -79,12 +68,7 @@ QImage fitPalette(const QImage& source)
 }
 
 
-QFont uiFont(int pixelSize, bool bold)
-{
-    QFont f = font("Liberation Sans", pixelSize, bold);
-    f.setHintingPreference(QFont::PreferFullHinting);
-    return f;
-}
+QFont uiFont(int pixelSize, bool bold) { return chrome::uiFont(pixelSize, bold, chrome::Hinting::Full); }
 
 void titleBand(QImage& img, int left, int right)
 {
@@ -125,13 +109,15 @@ void captionButton(QPainter& p, const QRectF& r, QColor top, QColor bottom)
     g.setColorAt(0, top.lighter(125));
     g.setColorAt(0.45, top);
     g.setColorAt(1, bottom);
-    roundedFill(p, r, g, Qt::white, 3);
+    chrome::captionButton(p, r, g);
 }
 
 void redButton(QPainter& p, const QRectF& r)
 {
     captionButton(p, r, QColor(232, 96, 62), QColor(190, 44, 18));
-    closeCross(p, r);
+    const QPointF c = r.center();
+    const double h = r.width() * 0.22;
+    chrome::closeMark(p, QRectF(c - QPointF(h, h), c + QPointF(h, h)), Qt::FlatCap);
 }
 
 } // namespace internet

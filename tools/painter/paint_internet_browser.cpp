@@ -1,6 +1,7 @@
 // The browser window: title, menu, tool and address bars, an empty page, scroll and status bars.
 #include "paint_internet.h"
 
+#include "chrome.h"
 #include "draw.h"
 #include "flag.h"
 
@@ -15,8 +16,8 @@
 namespace painter::internet {
 namespace {
 
-constexpr QRgb face = 0xffece9d8;       // menu, tool and status bars
-constexpr QRgb shadow = 0xffaca899;
+using chrome::face;
+constexpr QRgb shadow = chrome::faceShadow;
 
 // The Netzfahrer browser's emblem: a globe with an orange orbit.
 void netzfahrerGlobe(QPainter& p, const QRectF& r)
@@ -58,16 +59,6 @@ void netzfahrerGlobe(QPainter& p, const QRectF& r)
     p.restore();
 }
 
-void sunken(QPainter& p, int left, int right, int top, int bottom)
-{
-    p.setPen(QColor(shadow));
-    p.drawLine(left, top, right, top);
-    p.drawLine(left, top, left, bottom);
-    p.setPen(Qt::white);
-    p.drawLine(left + 1, bottom, right, bottom);
-    p.drawLine(right, top + 1, right, bottom);
-}
-
 void browserFrame(QImage& img)
 {
     const int w = img.width(), h = img.height();
@@ -100,10 +91,8 @@ void browserTitle(QImage& img)
     captionButton(p, QRectF(566, 5, 21, 21), top, bottom);
     captionButton(p, QRectF(589, 5, 21, 21), top, bottom);
     redButton(p, QRectF(612, 5, 21, 21));
-    p.fillRect(QRectF(571, 18, 7, 3), Qt::white);
-    p.setPen(QPen(Qt::white, 1));
-    p.drawRect(QRectF(594.5, 10.5, 10, 10));
-    p.fillRect(QRectF(595, 11, 10, 2), Qt::white);
+    chrome::minimiseMark(p, QRect(566, 5, 21, 21));
+    chrome::maximiseMark(p, QRect(589, 5, 21, 21), 5, chrome::MarkCorners::Soft);
 }
 
 void menuBar(QPainter& p)
@@ -267,6 +256,7 @@ void printIcon(QPainter& p, const QPointF& o)
     p.fillRect(QRectF(o.x() + 17, o.y() + 12, 2, 2), QColor(40, 200, 40));
 }
 
+// Drawn under the toolbar's antialiasing, unlike the whole-pixel etched lines of the other windows.
 void toolSeparator(QPainter& p, int x)
 {
     p.setPen(QColor(shadow));
@@ -389,12 +379,10 @@ void warningSign(QPainter& p, const QPointF& o)
 
 void sizeGrip(QPainter& p)
 {
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col <= row; ++col) {
-            const int x = 632 - col * 4, y = 491 - (row - col) * 4;
-            p.fillRect(x, y, 2, 2, Qt::white);
-            p.fillRect(x - 1, y - 1, 2, 2, QColor(shadow));
-        }
+    chrome::sizeGrip(p, QPoint(632, 491), [](QPainter& q, QPoint at) {
+        q.fillRect(at.x(), at.y(), 2, 2, Qt::white);
+        q.fillRect(at.x() - 1, at.y() - 1, 2, 2, QColor(shadow));
+    });
 }
 
 void statusBar(QPainter& p)
@@ -406,7 +394,7 @@ void statusBar(QPainter& p)
     struct Field { int left, right; };
     for (Field f : {Field{5, 223}, {228, 258}, {262, 353}, {358, 375}, {380, 397}, {402, 464},
                     {469, 584}, {586, 636}})
-        sunken(p, f.left, f.right, 480, 495);
+        chrome::sunken(p, QRect(QPoint(f.left, 480), QPoint(f.right, 495)), chrome::SunkenCorners::Shadow);
     p.setRenderHint(QPainter::Antialiasing);
     pageIcon(p, QPointF(8, 481));
     padlock(p, QPointF(359, 481));

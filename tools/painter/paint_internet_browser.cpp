@@ -4,6 +4,7 @@
 #include "chrome.h"
 #include "draw.h"
 #include "flag.h"
+#include "icons.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -84,7 +85,7 @@ void browserTitle(QImage& img)
     p.setRenderHint(QPainter::Antialiasing);
     netzfahrerGlobe(p, QRectF(6, 6, 18, 18));
     const QString title = QStringLiteral("Kostenlose Urlaubsfotos \u2013 garantiert virenfrei! \u2013 Netzfahrer");
-    const QFont f = font("Liberation Sans", 13, true);
+    const QFont f = chrome::uiFont(13, true);
     text(p, QRect(31, 1, 520, 30), title, f, QColor(10, 24, 110));
     text(p, QRect(30, 0, 520, 30), title, f, Qt::white);
     const QColor top(90, 150, 250), bottom(20, 80, 215);
@@ -149,15 +150,9 @@ void dropArrow(QPainter& p, double x, double y)
 
 void sheet(QPainter& p, const QRectF& r)
 {
-    QPainterPath page(r.topLeft());
-    page.lineTo(r.right() - 5, r.top());
-    page.lineTo(r.right(), r.top() + 5);
-    page.lineTo(r.bottomRight());
-    page.lineTo(r.bottomLeft());
-    page.closeSubpath();
     p.setPen(QPen(QColor(110, 110, 120), 1));
     p.setBrush(Qt::white);
-    p.drawPath(page);
+    p.drawPath(icons::sheet(r, 5));
 }
 
 void stopIcon(QPainter& p, const QPointF& o)
@@ -203,14 +198,11 @@ void homeIcon(QPainter& p, const QPointF& o)
 
 void searchIcon(QPainter& p, const QPointF& o)
 {
-    p.setPen(QPen(QColor(90, 60, 30), 3.5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(o + QPointF(13, 13), o + QPointF(20, 20));
     QRadialGradient g(o + QPointF(7, 7), 8);
     g.setColorAt(0, Qt::white);
     g.setColorAt(1, QColor(150, 200, 240));
-    p.setPen(QPen(QColor(70, 70, 80), 2));
-    p.setBrush(g);
-    p.drawEllipse(o + QPointF(9, 9), 6.5, 6.5);
+    icons::magnifier(p, QLineF(o + QPointF(13, 13), o + QPointF(20, 20)), o + QPointF(9, 9), 6.5,
+                     QColor(70, 70, 80), g);
 }
 
 void starIcon(QPainter& p, const QPointF& o)

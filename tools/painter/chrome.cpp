@@ -3,6 +3,7 @@
 
 #include "draw.h"
 
+#include <QFontMetrics>
 #include <QPen>
 
 namespace painter::chrome {
@@ -50,6 +51,22 @@ void sizeGrip(QPainter& p, QPoint corner, const std::function<void(QPainter&, QP
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col <= row; ++col)
             dot(p, corner - QPoint(4 * col, 4 * (row - col)));
+}
+
+void menuTitles(QPainter& p, QPoint at, int height, const std::vector<MenuTitle>& titles, const QFont& f,
+                int gap, int underlineRow, int trim)
+{
+    const QFontMetrics m(f);
+    int x = at.x();
+    for (const MenuTitle& title : titles) {
+        text(p, QRect(x, at.y(), 100, height), title.name, f, Qt::black);
+        if (title.accessKey >= 0) {
+            const int from = x + m.horizontalAdvance(title.name.left(title.accessKey));
+            hline(p, from, from + m.horizontalAdvance(title.name.at(title.accessKey)) - 1 - trim, underlineRow,
+                  Qt::black);
+        }
+        x += m.horizontalAdvance(title.name) + gap;
+    }
 }
 
 void captionButton(QPainter& p, const QRectF& r, const QBrush& fill) { roundedFill(p, r, fill, Qt::white, 3); }

@@ -10,7 +10,10 @@
 #include <QRect>
 #include <QRectF>
 
+#include <QString>
+
 #include <functional>
+#include <vector>
 
 namespace painter::chrome {
 
@@ -34,6 +37,15 @@ void grip(QPainter& p, int x, int top, int last, QColor dark);
 
 // The size grip's six dots in a triangle whose bottom right dot is at `corner`; `dot` paints one.
 void sizeGrip(QPainter& p, QPoint corner, const std::function<void(QPainter&, QPoint)>& dot);
+
+// A menu bar's titles in black, `height` rows tall from `at`, `gap` pixels apart. An access key is
+// underlined on `underlineRow`, its letter's width less `trim` pixels.
+struct MenuTitle {
+    QString name;
+    int accessKey = -1;  // index of the underlined letter; -1: none
+};
+void menuTitles(QPainter& p, QPoint at, int height, const std::vector<MenuTitle>& titles, const QFont& f,
+                int gap, int underlineRow = -1, int trim = 0);
 
 // A rounded caption button with a white rim.
 void captionButton(QPainter& p, const QRectF& r, const QBrush& fill);

@@ -6,7 +6,6 @@
 #include "flag.h"
 #include "icons.h"
 
-#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -100,16 +99,10 @@ void menuBar(QPainter& p)
 {
     p.fillRect(QRect(4, 30, 633, 23), QColor(face));
     const QFont f = uiFont(11);
-    const QFontMetricsF m(f);
-    double x = 10;
-    for (const char* title : {"Datei", "Bearbeiten", "Ansicht", "Favoriten", "Extras", "Surfen",
-                              "Downloads", "Werbung", "Geduld", "Hilfe"}) {
-        const QString s = QString::fromUtf8(title);
-        text(p, QRect(int(x), 30, 100, 23), s, f, Qt::black);
-        // The underlined access key under the first letter.
-        p.fillRect(QRectF(x, 46, m.horizontalAdvance(s.left(1)), 1), Qt::black);
-        x += m.horizontalAdvance(s) + 14;
-    }
+    chrome::menuTitles(p, QPoint(10, 30), 23,
+                       {{"Datei", 0}, {"Bearbeiten", 0}, {"Ansicht", 0}, {"Favoriten", 0}, {"Extras", 0},
+                        {"Surfen", 0}, {"Downloads", 0}, {"Werbung", 0}, {"Geduld", 0}, {"Hilfe", 0}},
+                       f, 14, 46);
     // The throbber at the right end: the system's flag on a light plate.
     const QRectF plate(596, 31, 40, 21);
     verticalGradient(p, plate.toRect(), Qt::white, QColor(205, 220, 245));

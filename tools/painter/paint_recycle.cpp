@@ -103,11 +103,8 @@ void menuBar(QPainter& p)
     const QRect bar(frameWidth, titleBottom + 1, width - 2 * frameWidth, menuBottom - titleBottom);
     p.fillRect(bar, QColor(chrome::face));
     const QFont f = chrome::uiFont();
-    int x = 12;
-    for (const char* item : {"Datei", "Bearbeiten", "Ansicht", "Favoriten", "Extras", "?"}) {
-        text(p, QRect(x, bar.top(), 100, bar.height() - 1), item, f, Qt::black);
-        x += textWidth(QString::fromUtf8(item), f) + 14;
-    }
+    chrome::menuTitles(p, QPoint(12, bar.top()), bar.height() - 1,
+                       {{"Datei"}, {"Bearbeiten"}, {"Ansicht"}, {"Favoriten"}, {"Extras"}, {"?"}}, f, 14);
     // The logo box at the right end, as on every window of the system.
     const QRect logo(621, bar.top(), width - frameWidth - 621, bar.height() - 1);
     p.fillRect(logo, Qt::white);

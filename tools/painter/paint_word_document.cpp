@@ -177,20 +177,10 @@ void menuBar(QPainter& p)
     p.fillRect(QRect(6, 30, 679, 29), face);
     gripper(p, 9, 35, 54);
     const QFont f = uiFont(12);
-    const QFontMetrics m(f);
-    // Name and the index of its access letter.
-    const std::array<std::pair<QString, int>, 9> menus{{{"Datei", 0}, {"Bearbeiten", 0}, {"Ansicht", 0},
-        {"Einfügen", 0}, {"Format", 0}, {"Extras", 1}, {"Tabelle", 0}, {"Fenster", 1}, {"?", -1}}};
-    int x = 18;
-    for (const auto& [name, key] : menus) {
-        x += 7;
-        text(p, QRect(x, 30, 100, 29), name, f, ink);
-        if (key >= 0) {
-            const int from = x + m.horizontalAdvance(name.left(key));
-            hline(p, from, from + m.horizontalAdvance(name.at(key)) - 2, 50, ink);
-        }
-        x += m.horizontalAdvance(name) + 7;
-    }
+    chrome::menuTitles(p, QPoint(25, 30), 29,
+                       {{"Datei", 0}, {"Bearbeiten", 0}, {"Ansicht", 0}, {"Einfügen", 0}, {"Format", 0},
+                        {"Extras", 1}, {"Tabelle", 0}, {"Fenster", 1}, {"?"}},
+                       f, 14, 50, 1);
     const QRect question(520, 36, 128, 18);
     p.fillRect(question, Qt::white);
     p.save();

@@ -5,7 +5,6 @@
 #include "draw.h"
 #include "paint_word.h"
 
-#include <QFontMetrics>
 #include <QPainterPath>
 
 #include <array>

@@ -6,18 +6,18 @@
 
 namespace {
 
+using pictures::brightness;
 using pictures::image;
+using pictures::isNearWhite;
 using pictures::rgb;
 
 const QRgb navy = rgb(0, 0, 128);
 
-bool isWhite(QRgb c) { return qRed(c) > 235 && qGreen(c) > 235 && qBlue(c) > 235; }
 bool isGrey(QRgb c)
 {
     return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) >= 100 && qRed(c) <= 200;
 }
 bool isInk(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c) < 300; }
-int brightness(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); }
 
 struct Icon {
     const char* file;
@@ -142,7 +142,7 @@ TEST(StartButton, IsAGreenButtonWithWhiteLettering)
     int white = 0;
     for (int y = 0; y < 30; ++y)
         for (int x = 30; x < 98; ++x)
-            white += isWhite(button.pixel(x, y));
+            white += isNearWhite(button.pixel(x, y));
     EXPECT_GT(white, 60);
 }
 
@@ -176,11 +176,11 @@ TEST_F(StartMenu, BandShadesFromBlackToBlueWithLetteringLow)
     int whiteHigh = 0, whiteLow = 0;
     for (int y = 1; y < 402; ++y)
         for (int x = 0; x < 21; ++x)
-            (y < 201 ? whiteHigh : whiteLow) += isWhite(menu.pixel(x, y));
+            (y < 201 ? whiteHigh : whiteLow) += isNearWhite(menu.pixel(x, y));
     EXPECT_EQ(whiteHigh, 0);
     EXPECT_GT(whiteLow, 200);
     for (int y = 1; y < 402; ++y)
-        ASSERT_FALSE(isWhite(menu.pixel(21, y)) && !isWhite(menu.pixel(22, y))) << "band ends at column 20";
+        ASSERT_FALSE(isNearWhite(menu.pixel(21, y)) && !isNearWhite(menu.pixel(22, y))) << "band ends at column 20";
 }
 
 TEST_F(StartMenu, SeparatorLinesAtRows133And333WithWhiteAroundThem)
@@ -188,8 +188,8 @@ TEST_F(StartMenu, SeparatorLinesAtRows133And333WithWhiteAroundThem)
     for (int row : {133, 333})
         for (int x = 28; x < 200; ++x) {
             ASSERT_TRUE(isGrey(menu.pixel(x, row))) << x << "," << row;
-            ASSERT_TRUE(isWhite(menu.pixel(x, row - 1))) << x << "," << row - 1;
-            ASSERT_TRUE(isWhite(menu.pixel(x, row + 1))) << x << "," << row + 1;
+            ASSERT_TRUE(isNearWhite(menu.pixel(x, row - 1))) << x << "," << row - 1;
+            ASSERT_TRUE(isNearWhite(menu.pixel(x, row + 1))) << x << "," << row + 1;
         }
 }
 
@@ -202,7 +202,7 @@ TEST_F(StartMenu, TwelveEntriesOneEvery32PixelsInThreeGroups)
             for (int x = 57; x < 190; ++x)
                 labelInk += isInk(menu.pixel(x, y));
             for (int x = 22; x < 54; ++x)
-                iconPixels += !isWhite(menu.pixel(x, y));
+                iconPixels += !isNearWhite(menu.pixel(x, y));
         }
         EXPECT_GT(labelInk, 40) << "label of the entry at " << top;
         EXPECT_GT(iconPixels, 150) << "icon of the entry at " << top;

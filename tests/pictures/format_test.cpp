@@ -1,4 +1,4 @@
-// Every committed picture decodes.
+// Every committed picture decodes, and there are pictures to decode.
 #include "picture_file.h"
 
 #include <QDirIterator>
@@ -9,8 +9,11 @@ TEST(Pictures, EveryCommittedPictureDecodes)
 {
     QDirIterator it(pictures::path(""), {"*.bmp", "*.gif", "*.jpg", "*.ico"}, QDir::Files,
                     QDirIterator::Subdirectories);
+    int decoded = 0;
     while (it.hasNext()) {
         const QString file = it.next();
         EXPECT_FALSE(QImage(file).isNull()) << file.toStdString();
+        ++decoded;
     }
+    EXPECT_GT(decoded, 0) << "no picture found below " << pictures::path("").toStdString();
 }

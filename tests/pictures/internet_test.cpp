@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 
 namespace {
 
+using pictures::brightness;
+using pictures::near;
 using pictures::rgb;
 
 // The GIF writer keeps five bits a channel, so flat colours come back up to 7 levels lower.
@@ -21,15 +22,9 @@ const QRgb white = rgb(255, 255, 255);
 const QRgb orange = rgb(255, 128, 0);
 const QRgb cyan = rgb(0, 255, 255);
 
-bool near(QRgb a, QRgb b, int tolerance)
-{
-    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
-        && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
-}
 
 bool isBlue(QRgb c) { return qBlue(c) >= 100 && qBlue(c) - qRed(c) >= 60 && qBlue(c) - qGreen(c) >= 40; }
 bool isDark(QRgb c) { return qGray(c) < 110; }
-int lightness(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); }
 
 // The first pixel of `r` (inclusive corners) that fails `ok`, as "x,y rgb", or "" when all pass.
 std::string firstFailure(const QImage& img, const QRect& r, const std::function<bool(QRgb)>& ok)
@@ -76,9 +71,9 @@ TEST(DialUpPictures, FrameEdgesRunFromLightInsideToDarkOutside)
     const QImage left = pictures::image("ie1/Image6.bmp"), right = pictures::image("ie1/Image7.bmp"),
                  bottom = pictures::image("ie1/Image8.bmp");
     for (int i = 0; i < 3; ++i) {
-        EXPECT_LT(lightness(left.pixel(i, 0)), lightness(left.pixel(i + 1, 0)));
-        EXPECT_GT(lightness(right.pixel(i, 0)), lightness(right.pixel(i + 1, 0)));
-        EXPECT_GT(lightness(bottom.pixel(0, i)), lightness(bottom.pixel(0, i + 1)));
+        EXPECT_LT(brightness(left.pixel(i, 0)), brightness(left.pixel(i + 1, 0)));
+        EXPECT_GT(brightness(right.pixel(i, 0)), brightness(right.pixel(i + 1, 0)));
+        EXPECT_GT(brightness(bottom.pixel(0, i)), brightness(bottom.pixel(0, i + 1)));
     }
     for (const QImage* edge : {&left, &right, &bottom})
         EXPECT_EQ(firstFailure(*edge, edge->rect(), isBlue), "");
@@ -94,9 +89,9 @@ TEST(DialUpPictures, TitlePiecesJoinWithoutSeam)
         EXPECT_EQ(right.pixel(0, y), middle.pixel(0, y));
     }
     EXPECT_EQ(firstFailure(middle, middle.rect(), isBlue), "");
-    EXPECT_GT(lightness(middle.pixel(0, 1)), lightness(middle.pixel(0, 0)));  // light line under the top edge
-    EXPECT_GT(lightness(middle.pixel(0, 1)), lightness(middle.pixel(0, 3)));
-    EXPECT_LT(lightness(middle.pixel(0, 29)), lightness(middle.pixel(0, 15)));  // darker bottom edge
+    EXPECT_GT(brightness(middle.pixel(0, 1)), brightness(middle.pixel(0, 0)));  // light line under the top edge
+    EXPECT_GT(brightness(middle.pixel(0, 1)), brightness(middle.pixel(0, 3)));
+    EXPECT_LT(brightness(middle.pixel(0, 29)), brightness(middle.pixel(0, 15)));  // darker bottom edge
 }
 
 TEST(DialUpPictures, NavyLiesOutsideTheRoundedCornersOnly)
@@ -115,13 +110,13 @@ TEST(DialUpPictures, NavyLiesOutsideTheRoundedCornersOnly)
 TEST(DialUpPictures, CloseButtonIsAWhiteEdgedRedSquareWithACross)
 {
     const QImage img = pictures::image("ie1/Image2.bmp");
-    auto isWhite = [](QRgb c) { return qRed(c) > 225 && qGreen(c) > 225 && qBlue(c) > 225; };
+    auto isPale = [](QRgb c) { return qRed(c) > 225 && qGreen(c) > 225 && qBlue(c) > 225; };
     auto isRed = [](QRgb c) { return qRed(c) > 150 && qGreen(c) < 130 && qBlue(c) < 110; };
-    EXPECT_EQ(firstFailure(img, cells(5, 6, 17, 6), isWhite), "");     // top outline
-    EXPECT_EQ(firstFailure(img, cells(5, 26, 17, 26), isWhite), "");   // bottom outline
-    EXPECT_EQ(firstFailure(img, cells(1, 10, 1, 22), isWhite), "");    // left outline
-    EXPECT_EQ(firstFailure(img, cells(21, 10, 21, 22), isWhite), "");  // right outline
-    EXPECT_TRUE(isWhite(img.pixel(11, 16)));                           // the cross's middle
+    EXPECT_EQ(firstFailure(img, cells(5, 6, 17, 6), isPale), "");     // top outline
+    EXPECT_EQ(firstFailure(img, cells(5, 26, 17, 26), isPale), "");   // bottom outline
+    EXPECT_EQ(firstFailure(img, cells(1, 10, 1, 22), isPale), "");    // left outline
+    EXPECT_EQ(firstFailure(img, cells(21, 10, 21, 22), isPale), "");  // right outline
+    EXPECT_TRUE(isPale(img.pixel(11, 16)));                           // the cross's middle
     EXPECT_TRUE(isRed(img.pixel(4, 9)));
     EXPECT_TRUE(isRed(img.pixel(18, 23)));
     EXPECT_TRUE(isBlue(img.pixel(0, 16)));   // the button starts one pixel in
@@ -196,8 +191,8 @@ TEST(BrowserPictures, WindowRegionsLieAtTheirRowsAndColumns)
         {"progress field inside", cells(263, 481, 352, 494), nearTo(face)},
         {"status bar above the fields", cells(4, 478, 636, 479), nearTo(face)},
         {"status bar band under the labels", cells(24, 477, 264, 495), [](QRgb c) { return qGray(c) > 150; }},
-        {"progress field's shaded top", cells(262, 480, 353, 480), [](QRgb c) { return lightness(c) < lightness(face) - 60; }},
-        {"progress field's shaded left", cells(262, 480, 262, 494), [](QRgb c) { return lightness(c) < lightness(face) - 60; }},
+        {"progress field's shaded top", cells(262, 480, 353, 480), [](QRgb c) { return brightness(c) < brightness(face) - 60; }},
+        {"progress field's shaded left", cells(262, 480, 262, 494), [](QRgb c) { return brightness(c) < brightness(face) - 60; }},
         {"progress field's light right", cells(353, 481, 353, 495), nearTo(white)},
         {"progress field's light bottom", cells(263, 495, 353, 495), nearTo(white)},
     };

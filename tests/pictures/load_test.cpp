@@ -8,7 +8,10 @@
 
 namespace {
 
+using pictures::brightness;
 using pictures::image;
+using pictures::isNearWhite;
+using pictures::le;
 using pictures::rgb;
 
 const QRgb titleBlue = rgb(0, 51, 153);
@@ -16,8 +19,6 @@ const QRgb navy = rgb(0, 0, 128);
 
 bool isPaleLine(QRgb c) { return qRed(c) > 200 && qGreen(c) > 210 && qBlue(c) > 230; }
 bool isMidBlue(QRgb c) { return qBlue(c) > 180 && qRed(c) < 110 && qBlue(c) - qRed(c) > 100; }
-bool isWhite(QRgb c) { return qRed(c) > 235 && qGreen(c) > 235 && qBlue(c) > 235; }
-int brightness(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); }
 
 // Every pixel of the rows and columns (end inclusive) outside `except` has `colour`.
 void expectFilled(const QImage& img, int rowFrom, int rowTo, int colFrom, int colTo, QRgb colour,
@@ -25,8 +26,9 @@ void expectFilled(const QImage& img, int rowFrom, int rowTo, int colFrom, int co
 {
     for (int y = rowFrom; y <= rowTo; ++y)
         for (int x = colFrom; x <= colTo; ++x) {
-            if (!except.contains(x, y))
+            if (!except.contains(x, y)) {
                 ASSERT_EQ(img.pixel(x, y), colour) << "at " << x << "," << y;
+            }
         }
 }
 
@@ -74,7 +76,7 @@ TEST(SplashPicture, PanelIsLightestALittleRightOfTheMiddle)
         EXPECT_LT(brightest, 230) << y;
         EXPECT_TRUE(isMidBlue(img.pixel(1, y))) << y;
         EXPECT_TRUE(isMidBlue(img.pixel(311, y))) << y;
-        EXPECT_FALSE(isWhite(img.pixel(brightest, y))) << y;
+        EXPECT_FALSE(isNearWhite(img.pixel(brightest, y))) << y;
     }
 }
 
@@ -85,7 +87,7 @@ TEST(SplashPicture, WhiteWordsLieOnlyInsideTheirBox)
     int inside = 0, outside = 0, left = 312, right = 0;
     for (int y = 44; y <= 153; ++y)
         for (int x = 1; x < 312; ++x) {
-            if (!isWhite(img.pixel(x, y)))
+            if (!isNearWhite(img.pixel(x, y)))
                 continue;
             if (!box.contains(x, y)) {
                 ++outside;
@@ -125,14 +127,6 @@ TEST(ProgressPicture, IsAPaleLineTurningBlueAtBothEnds)
         EXPECT_GT(brightness(img.pixel(80, y)), brightness(img.pixel(20, y)));
         EXPECT_GT(brightness(img.pixel(230, y)), brightness(img.pixel(290, y)));
     }
-}
-
-quint32 le(const QByteArray& b, int at, int n)
-{
-    quint32 v = 0;
-    for (int i = n - 1; i >= 0; --i)
-        v = (v << 8) | quint8(b[at + i]);
-    return v;
 }
 
 TEST(ApplicationIcon, HasA32And16PixelImageOf16ColoursEach)

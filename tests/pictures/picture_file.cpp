@@ -3,18 +3,12 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 
 namespace pictures {
 namespace {
-
-quint32 le(const QByteArray& b, int at, int n)
-{
-    quint32 v = 0;
-    for (int i = n - 1; i >= 0; --i)
-        v = (v << 8) | quint8(b[at + i]);
-    return v;
-}
 
 // Minimal LZW decoder for the first image of a GIF, to read back the pixel indices.
 std::vector<int> decodeLzw(const QByteArray& data, int minCodeSize)
@@ -126,5 +120,33 @@ GifFacts gif(const QString& file)
 }
 
 QRgb rgb(int r, int g, int b) { return qRgb(r, g, b); }
+
+quint32 le(const QByteArray& b, int at, int n)
+{
+    quint32 v = 0;
+    for (int i = n - 1; i >= 0; --i)
+        v = (v << 8) | quint8(b[at + i]);
+    return v;
+}
+
+int brightness(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); }
+bool isPureWhite(QRgb c) { return (c & 0xffffff) == 0xffffff; }
+bool isNearWhite(QRgb c) { return qRed(c) > 235 && qGreen(c) > 235 && qBlue(c) > 235; }
+
+int channelDistance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+bool near(QRgb a, QRgb b, int tolerance) { return channelDistance(a, b) <= tolerance; }
+
+int count(const QImage& img, const QRect& r, const std::function<bool(QRgb)>& test)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += test(img.pixel(x, y)) ? 1 : 0;
+    return n;
+}
 
 } // namespace pictures

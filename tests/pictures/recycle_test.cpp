@@ -10,11 +10,13 @@
 
 namespace {
 
+using pictures::count;
+using pictures::isPureWhite;
+
 constexpr char file[] = "recy/recy.bmp";
 constexpr QRect filePane(256, 122, 407, 354);   // x 256-662, y 122-475
 constexpr QRect cover(272, 128, 321, 129);      // x 272-592, y 128-256
 
-bool isWhite(QRgb c) { return (c & 0xffffff) == 0xffffff; }
 bool isBlue(QRgb c) { return qBlue(c) >= 150 && qBlue(c) > qRed(c) + 50 && qBlue(c) > qGreen(c) + 20; }
 bool isRed(QRgb c) { return qRed(c) >= 150 && qRed(c) > qGreen(c) + 40 && qRed(c) > qBlue(c) + 40; }
 bool isLight(QRgb c) { return qRed(c) >= 200 && qGreen(c) >= 200 && qBlue(c) >= 190; }
@@ -22,16 +24,7 @@ bool isDark(QRgb c) { return qGray(c) < 128; }
 
 double share(const QImage& img, const QRect& r, const std::function<bool(QRgb)>& test)
 {
-    int hits = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            hits += test(img.pixel(x, y)) ? 1 : 0;
-    return double(hits) / (r.width() * r.height());
-}
-
-int count(const QImage& img, const QRect& r, const std::function<bool(QRgb)>& test)
-{
-    return int(share(img, r, test) * r.width() * r.height() + 0.5);
+    return double(count(img, r, test)) / (r.width() * r.height());
 }
 
 class RecycleWindowPicture : public ::testing::Test {
@@ -51,7 +44,7 @@ TEST_F(RecycleWindowPicture, FilePaneIsWhiteOutsideTheCover)
     for (int y = filePane.top(); y <= filePane.bottom(); ++y)
         for (int x = filePane.left(); x <= filePane.right(); ++x)
             if (!cover.contains(x, y)) {
-                ASSERT_TRUE(isWhite(img.pixel(x, y))) << "painted pixel outside the cover at " << x << "," << y;
+                ASSERT_TRUE(isPureWhite(img.pixel(x, y))) << "painted pixel outside the cover at " << x << "," << y;
             }
 }
 
@@ -61,7 +54,7 @@ TEST_F(RecycleWindowPicture, FilesSpanTheirColumnsAndRows)
     QRect painted;
     for (int y = filePane.top(); y <= filePane.bottom(); ++y)
         for (int x = filePane.left(); x <= filePane.right(); ++x)
-            if (!isWhite(img.pixel(x, y)))
+            if (!isPureWhite(img.pixel(x, y)))
                 painted |= QRect(x, y, 1, 1);
     EXPECT_EQ(painted.left(), 280);
     EXPECT_EQ(painted.right(), 574);
@@ -89,11 +82,11 @@ TEST_F(RecycleWindowPicture, EveryFileHasItsIconAndNameUnderTheCover)
         SCOPED_TRACE(f.name);
         EXPECT_TRUE(cover.contains(f.icon.adjusted(0, 1, 0, 0)));
         EXPECT_TRUE(cover.contains(f.caption));
-        EXPECT_GT(count(img, f.icon, [](QRgb c) { return !isWhite(c); }), 300);
+        EXPECT_GT(count(img, f.icon, [](QRgb c) { return !isPureWhite(c); }), 300);
         EXPECT_GT(count(img, f.caption, isDark), 25);
     }
     // The third column holds nothing in the second row.
-    EXPECT_EQ(count(img, QRect(526, 202, 32, 49), [](QRgb c) { return !isWhite(c); }), 0);
+    EXPECT_EQ(count(img, QRect(526, 202, 32, 49), [](QRgb c) { return !isPureWhite(c); }), 0);
 }
 
 TEST_F(RecycleWindowPicture, FirstNameHasADottedFocusFrame)
@@ -136,7 +129,7 @@ TEST_F(RecycleWindowPicture, RegionsShowWhatTheWindowPromises)
         {"task pane", QRect(4, 122, 252, 354), isBlue, 0.3},
         {"task pane margins", QRect(4, 122, 12, 354), isBlue, 1.0},
         {"task pane foot", QRect(4, 450, 252, 26), isBlue, 1.0},
-        {"file pane", filePane, isWhite, 0.95},
+        {"file pane", filePane, isPureWhite, 0.95},
     };
     for (const RegionCase& r : regions)
         EXPECT_GE(share(img, r.area, r.test), r.least) << r.region;

@@ -8,11 +8,14 @@
 
 namespace {
 
+using pictures::brightness;
+using pictures::count;
+using pictures::isNearWhite;
+
 const QString kDialog = "shutdown/shutdown.bmp";
 const QString kProgress = "shutdown2/shutdown2.bmp";
 constexpr int kPanelTop = 45, kPanelBottom = 154;
 
-int brightness(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); }
 
 // A strong colour whose hue lies in [from, to] degrees.
 bool hueIn(QRgb c, int from, int to)
@@ -24,16 +27,7 @@ bool isYellow(QRgb c) { return hueIn(c, 38, 62); }
 bool isRed(QRgb c) { return hueIn(c, 0, 16) || hueIn(c, 345, 359); }
 bool isGreen(QRgb c) { return hueIn(c, 85, 150); }
 bool isButtonColour(QRgb c) { return isYellow(c) || isRed(c) || isGreen(c); }
-bool isWhite(QRgb c) { return qRed(c) > 235 && qGreen(c) > 235 && qBlue(c) > 235; }
 
-int count(const QImage& im, const QRect& r, const std::function<bool(QRgb)>& test)
-{
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += test(im.pixel(x, y)) ? 1 : 0;
-    return n;
-}
 
 class FrameTest : public testing::TestWithParam<QString> {};
 
@@ -60,8 +54,8 @@ TEST_P(FrameTest, TitleIsWhiteAtTheLeftAndTheFlagOfFourColoursAtTheRight)
 {
     const QImage im = pictures::image(GetParam());
     ASSERT_FALSE(im.isNull());
-    EXPECT_GT(count(im, QRect(10, 4, 200, 35), isWhite), 200);
-    EXPECT_EQ(count(im, QRect(0, 0, 310, 43), isWhite), count(im, QRect(10, 4, 200, 35), isWhite));
+    EXPECT_GT(count(im, QRect(10, 4, 200, 35), isNearWhite), 200);
+    EXPECT_EQ(count(im, QRect(0, 0, 310, 43), isNearWhite), count(im, QRect(10, 4, 200, 35), isNearWhite));
     const QRect logo(263, 4, 38, 33);
     EXPECT_GT(count(im, logo, [](QRgb c) { return qRed(c) > 200 && qGreen(c) > 80 && qGreen(c) < 170 && qBlue(c) < 100; }), 20) << "orange";
     EXPECT_GT(count(im, logo, isGreen), 20) << "green";
@@ -136,7 +130,7 @@ TEST(ShutdownDialog, ButtonsAreSquaresOfTheirColourAtTheirPlaces)
                 EXPECT_FALSE(isButtonColour(im.pixel(p))) << b.name << " at " << p.x() << "," << p.y();
         }
         // The white symbol sits in the middle of the square.
-        EXPECT_GT(count(im, square.adjusted(6, 6, -6, -6), isWhite), 30) << b.name;
+        EXPECT_GT(count(im, square.adjusted(6, 6, -6, -6), isNearWhite), 30) << b.name;
     }
     EXPECT_EQ(count(im, QRect(0, kPanelTop, 310, 110), isButtonColour),
               count(im, QRect(53, 80, 33, 33), isButtonColour) + count(im, QRect(139, 80, 33, 33), isButtonColour) +
@@ -151,14 +145,14 @@ TEST(ShutdownDialog, CaptionsAreWhiteOnTheirRowsUnderTheirButtons)
     int inCaptions = 0;
     for (const Button& b : kButtons) {
         const QRect under(b.left - 30, 121, 93, 11);
-        const int white = count(im, under, isWhite);
+        const int white = count(im, under, isNearWhite);
         EXPECT_GT(white, 40) << b.name;
         inCaptions += white;
     }
     int inSymbols = 0;
     for (const Button& b : kButtons)
-        inSymbols += count(im, QRect(b.left, 80, 33, 33), isWhite);
-    EXPECT_EQ(count(im, panel, isWhite), inCaptions + inSymbols) << "white outside the buttons and caption rows";
+        inSymbols += count(im, QRect(b.left, 80, 33, 33), isNearWhite);
+    EXPECT_EQ(count(im, panel, isNearWhite), inCaptions + inSymbols) << "white outside the buttons and caption rows";
 }
 
 TEST(ShutdownProgress, PanelIsTheDialogsWithoutButtonsOrCaptions)
@@ -167,7 +161,7 @@ TEST(ShutdownProgress, PanelIsTheDialogsWithoutButtonsOrCaptions)
     ASSERT_FALSE(dialog.isNull());
     ASSERT_FALSE(progress.isNull());
     EXPECT_EQ(count(progress, QRect(0, kPanelTop, 310, 110), isButtonColour), 0);
-    EXPECT_EQ(count(progress, QRect(0, kPanelTop, 310, 110), isWhite), 0);
+    EXPECT_EQ(count(progress, QRect(0, kPanelTop, 310, 110), isNearWhite), 0);
     // The rest is the very same frame.
     for (int y = 0; y < 199; ++y)
         for (int x = 0; x < 310; ++x) {

@@ -7,14 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
-
-int maxChannelDistance(QRgb a, QRgb b)
-{
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-}
 
 // The worst distance of any pixel of `r` from `expected`.
 int worstIn(const QImage& image, const QRect& r, QRgb expected)
@@ -22,7 +16,7 @@ int worstIn(const QImage& image, const QRect& r, QRgb expected)
     int worst = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
-            worst = std::max(worst, maxChannelDistance(image.pixel(x, y), expected));
+            worst = std::max(worst, pictures::channelDistance(image.pixel(x, y), expected));
     return worst;
 }
 

@@ -1,6 +1,6 @@
 // The picture painter: writes every picture of the program below the given assets folder.
 // Usage: morvane-painter ASSETS_DIR [FILTER]  (FILTER: only files whose path contains it)
-#include "canvas.h"
+#include "writers.h"
 #include "pictures.h"
 
 #include <QDir>

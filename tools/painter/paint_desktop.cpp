@@ -1,6 +1,7 @@
 // Pictures of the desktop: the six icons, the start menu, the start button and the taskbar strip.
 #include "paint_desktop_symbols.h"
-#include "paint_load_flag.h"
+#include "draw.h"
+#include "flag.h"
 #include "pictures.h"
 
 #include <QFontMetricsF>

@@ -1,9 +1,9 @@
 // Symbols of the desktop and its start menu, drawn with paths and gradients on a 32 x 32 grid.
 #include "paint_desktop_symbols.h"
 
-#include "canvas.h"
-#include "paint_load_flag.h"
-#include "paint_pieces.h"
+#include "draw.h"
+#include "flag.h"
+#include "icons.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -27,21 +27,11 @@ void box(QPainter& p, const QRectF& r, QColor light, QColor dark, QColor pen = Q
 void page(QPainter& p, const QRectF& r)
 {
     const double fold = r.width() * 0.3;
-    QPainterPath sheet(r.topLeft());
-    sheet.lineTo(r.right() - fold, r.top());
-    sheet.lineTo(r.right(), r.top() + fold);
-    sheet.lineTo(r.bottomRight());
-    sheet.lineTo(r.bottomLeft());
-    sheet.closeSubpath();
     p.setPen(QPen(QColor(110, 110, 120), 1));
     p.setBrush(diagonal(r, Qt::white, QColor(220, 224, 232)));
-    p.drawPath(sheet);
-    QPainterPath corner(QPointF(r.right() - fold, r.top()));
-    corner.lineTo(r.right() - fold, r.top() + fold);
-    corner.lineTo(r.right(), r.top() + fold);
-    corner.closeSubpath();
+    p.drawPath(icons::sheet(r, fold));
     p.setBrush(QColor(200, 204, 214));
-    p.drawPath(corner);
+    p.drawPath(icons::foldedCorner(r, fold));
 }
 
 void ruledLines(QPainter& p, double left, double right, double top, int count)
@@ -309,15 +299,7 @@ void settings(QPainter& p)
     p.fillRect(QRectF(9, 10.5, 3, 4.5), QColor(60, 90, 200));
     p.fillRect(QRectF(15, 15.5, 3, 4.5), QColor(60, 90, 200));
     // A cog over the window's corner.
-    const QPointF c(23, 23);
-    QPainterPath cog;
-    for (int i = 0; i < 16; ++i) {
-        const double a = i * M_PI / 8, rad = (i / 2) % 2 ? 5.2 : 7.5;
-        const QPointF pt = c + QPointF(std::cos(a), std::sin(a)) * rad;
-        i ? cog.lineTo(pt) : cog.moveTo(pt);
-    }
-    cog.closeSubpath();
-    cog.addEllipse(c, 2.2, 2.2);
+    const QPainterPath cog = icons::gear(QPointF(23, 23), 7.5, 5.2, 4, 2.2);
     p.setPen(QPen(QColor(70, 70, 80), 0.8));
     p.setBrush(diagonal(cog.boundingRect(), QColor(220, 220, 230), QColor(120, 120, 140)));
     p.drawPath(cog);
@@ -327,14 +309,10 @@ void search(QPainter& p)
 {
     page(p, QRectF(4.5, 2.5, 18, 24));
     ruledLines(p, 8, 19, 8, 4);
-    p.setPen(QPen(QColor(90, 60, 30), 3.5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(22, 22), QPointF(28.5, 28.5));
-    p.setPen(QPen(QColor(60, 60, 70), 2));
     QRadialGradient lens(QPointF(16, 15), 7);
     lens.setColorAt(0, QColor(230, 245, 255, 230));
     lens.setColorAt(1, QColor(130, 180, 230, 200));
-    p.setBrush(lens);
-    p.drawEllipse(QPointF(18, 18), 6, 6);
+    icons::magnifier(p, QLineF(22, 22, 28.5, 28.5), QPointF(18, 18), 6, QColor(60, 60, 70), lens);
 }
 
 void help(QPainter& p)

@@ -1,39 +1,40 @@
 // Pictures of the internet prank: the pieces of the dial-up window, the browser window,
-// the update page and the photo that the browser pretends to download.
-#include "paint_load_flag.h"
-#include "paint_pieces.h"
-#include "pictures.h"
+// the update page and the photo that the browser pretends to download; here what they share.
+#include "paint_internet.h"
 
-#include <QFontMetricsF>
+#include "chrome.h"
+#include "draw.h"
+
 #include <QLinearGradient>
-#include <QPainterPath>
-#include <QRadialGradient>
 
 #include <algorithm>
 #include <climits>
-#include <array>
-#include <cmath>
-#include <functional>
 #include <map>
 #include <vector>
 
 namespace painter {
+namespace internet {
 namespace {
 
 constexpr QRgb navy = 0xff000080;       // the desktop behind the rounded corners
-constexpr QRgb magenta = 0xffff00ff;    // the dial-up window's background
-constexpr QRgb face = 0xffece9d8;       // menu, tool and status bars
-constexpr QRgb shadow = 0xffaca899;
-constexpr QRgb orange = 0xffff8000;     // the update page's cells, as its link labels
-constexpr QRgb cyan = 0xff00ffff;
-constexpr QRgb linkBlue = 0xff0000ff;
-constexpr QRgb gridBlue = 0xff0000c8;
 
-// The frame's four shades, outer edge first.
-constexpr std::array<QRgb, 4> frameShades{0xff002a82, 0xff0048c8, 0xff1e6ee6, 0xff6ea0f5};
+// One row of a 30-row title bar. Every title piece takes its rows from here, so the
+// pieces of the dial-up window join without a seam.
+QColor titleRow(int y)
+{
+    struct Stop { int y; QRgb c; };
+    constexpr std::array<Stop, 7> stops{{{0, 0xff0a3cb4}, {1, 0xff8cb4ff}, {3, 0xff3c82f5},
+                                         {14, 0xff0a5ae6}, {25, 0xff0050dc}, {27, 0xff0040b8},
+                                         {29, 0xff002a82}}};
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        if (y <= stops[i].y)
+            return mix(QColor(stops[i - 1].c), QColor(stops[i].c),
+                       double(y - stops[i - 1].y) / (stops[i].y - stops[i - 1].y));
+    return QColor(stops.back().c);
+}
 
-// The GIF writer keeps a picture's colours exactly only when there are at most 256 of them;
-// folding the rarest colours into their nearest kept neighbour keeps the flat areas exact.
+} // namespace
+
 QImage fitPalette(const QImage& source)
 {
     QImage img = source.convertToFormat(QImage::Format_RGB32);
@@ -66,28 +67,8 @@ QImage fitPalette(const QImage& source)
     return img;
 }
 
-// Small interface lettering, hinted to the pixel grid like the system's own.
-QFont uiFont(int pixelSize, bool bold = false)
-{
-    QFont f = font("Liberation Sans", pixelSize, bold);
-    f.setHintingPreference(QFont::PreferFullHinting);
-    return f;
-}
 
-// One row of a 30-row title bar. Every title piece takes its rows from here, so the
-// pieces of the dial-up window join without a seam.
-QColor titleRow(int y)
-{
-    struct Stop { int y; QRgb c; };
-    constexpr std::array<Stop, 7> stops{{{0, 0xff0a3cb4}, {1, 0xff8cb4ff}, {3, 0xff3c82f5},
-                                         {14, 0xff0a5ae6}, {25, 0xff0050dc}, {27, 0xff0040b8},
-                                         {29, 0xff002a82}}};
-    for (std::size_t i = 1; i < stops.size(); ++i)
-        if (y <= stops[i].y)
-            return mix(QColor(stops[i - 1].c), QColor(stops[i].c),
-                       double(y - stops[i - 1].y) / (stops[i].y - stops[i - 1].y));
-    return QColor(stops.back().c);
-}
+QFont uiFont(int pixelSize, bool bold) { return chrome::uiFont(pixelSize, bold, chrome::Hinting::Full); }
 
 void titleBand(QImage& img, int left, int right)
 {
@@ -96,7 +77,6 @@ void titleBand(QImage& img, int left, int right)
             img.setPixel(x, y, titleRow(y).rgb());
 }
 
-// Darkens the outer column and lights the one inside it, as the frame does below.
 void titleSide(QImage& img, int outer, int inner)
 {
     for (int y = 0; y < 30; ++y) {
@@ -105,8 +85,7 @@ void titleSide(QImage& img, int outer, int inner)
     }
 }
 
-// Navy outside a quarter circle of `radius` in the corner (left or right) of the top edge,
-// blended along the arc from 16 samples a pixel.
+// Blended along the arc from 16 samples a pixel.
 void roundTopCorner(QImage& img, int radius, bool right)
 {
     const double cx = right ? img.width() - radius : radius, cy = radius;
@@ -124,686 +103,32 @@ void roundTopCorner(QImage& img, int radius, bool right)
         }
 }
 
-// A rounded caption button with a white outline, in the given gradient.
 void captionButton(QPainter& p, const QRectF& r, QColor top, QColor bottom)
 {
     QLinearGradient g(r.topLeft(), r.bottomRight());
     g.setColorAt(0, top.lighter(125));
     g.setColorAt(0.45, top);
     g.setColorAt(1, bottom);
-    roundedFill(p, r, g, Qt::white, 3);
-}
-
-void closeCross(QPainter& p, const QRectF& r)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::FlatCap));
-    const QPointF c = r.center();
-    const double h = r.width() * 0.22;
-    p.drawLine(c + QPointF(-h, -h), c + QPointF(h, h));
-    p.drawLine(c + QPointF(h, -h), c + QPointF(-h, h));
-    p.restore();
+    chrome::captionButton(p, r, g);
 }
 
 void redButton(QPainter& p, const QRectF& r)
 {
     captionButton(p, r, QColor(232, 96, 62), QColor(190, 44, 18));
-    closeCross(p, r);
+    const QPointF c = r.center();
+    const double h = r.width() * 0.22;
+    chrome::closeMark(p, QRectF(c - QPointF(h, h), c + QPointF(h, h)), Qt::FlatCap);
 }
 
-// The Netzfahrer browser's emblem: a globe with an orange orbit.
-void netzfahrerGlobe(QPainter& p, const QRectF& r)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF orbit(-r.width() / 2, -r.height() / 6, r.width(), r.height() / 3);
-    auto ring = [&](int startDegrees) {
-        p.save();
-        p.translate(r.center());
-        p.rotate(-25);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(245, 140, 20), std::max(1.2, r.width() / 12)));
-        p.drawArc(orbit, startDegrees * 16, 180 * 16);
-        p.restore();
-    };
-    ring(0);  // the far half, behind the globe
-    const QRectF ball = r.adjusted(r.width() * 0.14, r.height() * 0.14, -r.width() * 0.14, -r.height() * 0.14);
-    QRadialGradient g(ball.center() - QPointF(ball.width() * 0.2, ball.height() * 0.25), ball.width() * 0.75);
-    g.setColorAt(0, QColor(170, 215, 255));
-    g.setColorAt(0.6, QColor(40, 110, 215));
-    g.setColorAt(1, QColor(10, 50, 140));
-    p.setPen(QPen(QColor(10, 40, 110), std::max(0.8, r.width() / 24)));
-    p.setBrush(g);
-    p.drawEllipse(ball);
-    QPainterPath land;
-    const double w = ball.width(), h = ball.height();
-    const QPointF o = ball.topLeft();
-    land.moveTo(o + QPointF(w * 0.25, h * 0.2));
-    land.cubicTo(o + QPointF(w * 0.55, h * 0.1), o + QPointF(w * 0.6, h * 0.45), o + QPointF(w * 0.4, h * 0.5));
-    land.cubicTo(o + QPointF(w * 0.3, h * 0.8), o + QPointF(w * 0.1, h * 0.55), o + QPointF(w * 0.25, h * 0.2));
-    land.moveTo(o + QPointF(w * 0.65, h * 0.55));
-    land.cubicTo(o + QPointF(w * 0.9, h * 0.5), o + QPointF(w * 0.85, h * 0.8), o + QPointF(w * 0.62, h * 0.85));
-    land.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(70, 170, 70));
-    p.drawPath(land);
-    ring(180);  // the near half, in front
-    p.restore();
-}
-
-// ---- The dial-up window -------------------------------------------------------------
-
-QImage titleMiddle()
-{
-    QImage img = canvas(1, 30, Qt::black);
-    titleBand(img, 0, 0);
-    return img;
-}
-
-// An end of the title bar: its outer column shaded like the frame, its top corner rounded.
-QImage titleEnd(int width, bool right)
-{
-    QImage img = canvas(width, 30, Qt::black);
-    titleBand(img, 0, width - 1);
-    titleSide(img, right ? width - 1 : 0, right ? width - 2 : 1);
-    roundTopCorner(img, 7, right);
-    return img;
-}
-
-QImage titleLeft() { return titleEnd(12, false); }
-
-QImage titleRight()
-{
-    QImage img = titleEnd(28, true);
-    QPainter p(&img);
-    redButton(p, QRectF(1, 6, 21, 21));
-    return img;
-}
-
-QImage frameEdge(int width, int height, std::function<int(int, int)> shadeAt)
-{
-    QImage img = canvas(width, height, Qt::black);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            img.setPixel(x, y, frameShades[std::size_t(shadeAt(x, y))]);
-    return img;
-}
-
-QImage leftEdge() { return frameEdge(4, 1, [](int x, int) { return x; }); }
-QImage rightEdge() { return frameEdge(4, 1, [](int x, int) { return 3 - x; }); }
-QImage bottomEdge() { return frameEdge(1, 4, [](int, int y) { return 3 - y; }); }
-
-// The provider's name in slanted script letters, fitted into `box`.
-void scriptName(QPainter& p, const QString& name, const QRectF& box)
-{
-    QPainterPath path;
-    path.addText(0, 0, font("Liberation Serif", 60, true, true), name);
-    path = QTransform().shear(-0.22, 0).map(path);
-    const QRectF b = path.boundingRect();
-    QTransform fit;
-    fit.translate(box.left(), box.top());
-    fit.scale(box.width() / b.width(), box.height() / b.height());
-    fit.translate(-b.left(), -b.top());
-    p.fillPath(fit.map(path), Qt::black);
-}
-
-QImage banner()
-{
-    QImage img = canvas(242, 73, QColor(magenta));
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    scriptName(p, QStringLiteral("Surfwelle"), QRectF(3, 3, 235, 40));
-    // A swash under the name, thinning towards its end.
-    QPainterPath swash(QPointF(14, 47));
-    swash.cubicTo(QPointF(60, 52), QPointF(120, 45), QPointF(170, 44.5));
-    swash.cubicTo(QPointF(120, 47.5), QPointF(60, 55), QPointF(14, 47));
-    p.fillPath(swash, Qt::black);
-    // The price line ends at the right, its last word across the banner's columns 208-211.
-    const QFont small = uiFont(10);
-    const QString line = QStringLiteral("via Fernsprech AG: 13,64 EUR/Min.");
-    p.setFont(small);
-    p.setPen(Qt::black);
-    p.drawText(QPointF(238 - QFontMetricsF(small).horizontalAdvance(line), 65), line);
-    return img;
-}
-
-// ---- The browser window -------------------------------------------------------------
-
-void sunken(QPainter& p, int left, int right, int top, int bottom)
-{
-    p.setPen(QColor(shadow));
-    p.drawLine(left, top, right, top);
-    p.drawLine(left, top, left, bottom);
-    p.setPen(Qt::white);
-    p.drawLine(left + 1, bottom, right, bottom);
-    p.drawLine(right, top + 1, right, bottom);
-}
-
-void browserFrame(QImage& img)
-{
-    const int w = img.width(), h = img.height();
-    for (int y = 30; y < h; ++y)
-        for (int i = 0; i < 4; ++i) {
-            img.setPixel(i, y, frameShades[std::size_t(i)]);
-            img.setPixel(w - 1 - i, y, frameShades[std::size_t(i)]);
-        }
-    const std::array<QRgb, 5> bottom{frameShades[3], frameShades[2], frameShades[1], 0xff003aa8, frameShades[0]};
-    for (int i = 0; i < 5; ++i)
-        for (int x = 4; x < w - 4; ++x)
-            img.setPixel(x, h - 5 + i, bottom[std::size_t(i)]);
-}
-
-void browserTitle(QImage& img)
-{
-    titleBand(img, 0, img.width() - 1);
-    titleSide(img, 0, 1);
-    titleSide(img, img.width() - 1, img.width() - 2);
-    roundTopCorner(img, 8, false);
-    roundTopCorner(img, 8, true);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    netzfahrerGlobe(p, QRectF(6, 6, 18, 18));
-    const QString title = QStringLiteral("Kostenlose Urlaubsfotos \u2013 garantiert virenfrei! \u2013 Netzfahrer");
-    const QFont f = font("Liberation Sans", 13, true);
-    text(p, QRect(31, 1, 520, 30), title, f, QColor(10, 24, 110));
-    text(p, QRect(30, 0, 520, 30), title, f, Qt::white);
-    const QColor top(90, 150, 250), bottom(20, 80, 215);
-    captionButton(p, QRectF(566, 5, 21, 21), top, bottom);
-    captionButton(p, QRectF(589, 5, 21, 21), top, bottom);
-    redButton(p, QRectF(612, 5, 21, 21));
-    p.fillRect(QRectF(571, 18, 7, 3), Qt::white);
-    p.setPen(QPen(Qt::white, 1));
-    p.drawRect(QRectF(594.5, 10.5, 10, 10));
-    p.fillRect(QRectF(595, 11, 10, 2), Qt::white);
-}
-
-void menuBar(QPainter& p)
-{
-    p.fillRect(QRect(4, 30, 633, 23), QColor(face));
-    const QFont f = uiFont(11);
-    const QFontMetricsF m(f);
-    double x = 10;
-    for (const char* title : {"Datei", "Bearbeiten", "Ansicht", "Favoriten", "Extras", "Surfen",
-                              "Downloads", "Werbung", "Geduld", "Hilfe"}) {
-        const QString s = QString::fromUtf8(title);
-        text(p, QRect(int(x), 30, 100, 23), s, f, Qt::black);
-        // The underlined access key under the first letter.
-        p.fillRect(QRectF(x, 46, m.horizontalAdvance(s.left(1)), 1), Qt::black);
-        x += m.horizontalAdvance(s) + 14;
-    }
-    // The throbber at the right end: the system's flag on a light plate.
-    const QRectF plate(596, 31, 40, 21);
-    verticalGradient(p, plate.toRect(), Qt::white, QColor(205, 220, 245));
-    p.setPen(QColor(shadow));
-    p.drawRect(plate.adjusted(0, 0, -1, -1));
-    drawFlag(p, QRectF(605, 33, 22, 17));
-}
-
-void arrowCircle(QPainter& p, const QPointF& c, bool back, bool enabled)
-{
-    QRadialGradient g(c - QPointF(3, 4), 14);
-    g.setColorAt(0, enabled ? QColor(170, 235, 150) : QColor(225, 225, 220));
-    g.setColorAt(0.7, enabled ? QColor(50, 160, 40) : QColor(170, 170, 165));
-    g.setColorAt(1, enabled ? QColor(20, 110, 20) : QColor(140, 140, 135));
-    p.setPen(QPen(enabled ? QColor(15, 90, 15) : QColor(130, 130, 125), 1));
-    p.setBrush(g);
-    p.drawEllipse(c, 10.5, 10.5);
-    const double d = back ? -1 : 1;
-    QPainterPath arrow(c + QPointF(6 * d, 0));
-    arrow.lineTo(c + QPointF(0, -6));
-    arrow.lineTo(c + QPointF(0, -2.5));
-    arrow.lineTo(c + QPointF(-6 * d, -2.5));
-    arrow.lineTo(c + QPointF(-6 * d, 2.5));
-    arrow.lineTo(c + QPointF(0, 2.5));
-    arrow.lineTo(c + QPointF(0, 6));
-    arrow.closeSubpath();
-    p.fillPath(arrow, Qt::white);
-}
-
-void dropArrow(QPainter& p, double x, double y)
-{
-    QPainterPath t(QPointF(x, y));
-    t.lineTo(x + 5, y);
-    t.lineTo(x + 2.5, y + 3);
-    t.closeSubpath();
-    p.fillPath(t, Qt::black);
-}
-
-void sheet(QPainter& p, const QRectF& r)
-{
-    QPainterPath page(r.topLeft());
-    page.lineTo(r.right() - 5, r.top());
-    page.lineTo(r.right(), r.top() + 5);
-    page.lineTo(r.bottomRight());
-    page.lineTo(r.bottomLeft());
-    page.closeSubpath();
-    p.setPen(QPen(QColor(110, 110, 120), 1));
-    p.setBrush(Qt::white);
-    p.drawPath(page);
-}
-
-void stopIcon(QPainter& p, const QPointF& o)
-{
-    sheet(p, QRectF(o.x() + 3.5, o.y() + 1.5, 14, 18));
-    p.setPen(QPen(QColor(215, 30, 20), 3, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(o + QPointF(9, 9), o + QPointF(19, 19));
-    p.drawLine(o + QPointF(19, 9), o + QPointF(9, 19));
-}
-
-void refreshIcon(QPainter& p, const QPointF& o)
-{
-    sheet(p, QRectF(o.x() + 3.5, o.y() + 1.5, 14, 18));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(30, 150, 40), 2.5));
-    p.drawArc(QRectF(o.x() + 8, o.y() + 8, 12, 12), 100 * 16, 250 * 16);
-    QPainterPath head(o + QPointF(11, 5.5));
-    head.lineTo(o + QPointF(16, 9));
-    head.lineTo(o + QPointF(10.5, 12));
-    head.closeSubpath();
-    p.fillPath(head, QColor(30, 150, 40));
-}
-
-void triangle(QPainter& p, const QPointF& a, const QPointF& b, const QPointF& c, QColor edge, QColor fill)
-{
-    QPainterPath t(a);
-    t.lineTo(b);
-    t.lineTo(c);
-    t.closeSubpath();
-    p.setPen(QPen(edge, 1));
-    p.setBrush(fill);
-    p.drawPath(t);
-}
-
-void homeIcon(QPainter& p, const QPointF& o)
-{
-    triangle(p, o + QPointF(11, 2), o + QPointF(21, 11), o + QPointF(1, 11), QColor(120, 40, 20), QColor(205, 70, 40));
-    p.setBrush(QColor(250, 240, 210));
-    p.drawRect(QRectF(4.5, 10.5, 13, 10).translated(o));
-    p.setBrush(QColor(60, 110, 200));
-    p.drawRect(QRectF(9.5, 13.5, 4, 7).translated(o));
-}
-
-void searchIcon(QPainter& p, const QPointF& o)
-{
-    p.setPen(QPen(QColor(90, 60, 30), 3.5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(o + QPointF(13, 13), o + QPointF(20, 20));
-    QRadialGradient g(o + QPointF(7, 7), 8);
-    g.setColorAt(0, Qt::white);
-    g.setColorAt(1, QColor(150, 200, 240));
-    p.setPen(QPen(QColor(70, 70, 80), 2));
-    p.setBrush(g);
-    p.drawEllipse(o + QPointF(9, 9), 6.5, 6.5);
-}
-
-void starIcon(QPainter& p, const QPointF& o)
-{
-    QPainterPath star;
-    for (int i = 0; i < 10; ++i) {
-        const double a = -M_PI / 2 + i * M_PI / 5, rad = i % 2 ? 4.2 : 10;
-        const QPointF pt = o + QPointF(11 + rad * std::cos(a), 12 + rad * std::sin(a));
-        i ? star.lineTo(pt) : star.moveTo(pt);
-    }
-    star.closeSubpath();
-    QLinearGradient g(o, o + QPointF(0, 22));
-    g.setColorAt(0, QColor(255, 240, 120));
-    g.setColorAt(1, QColor(235, 160, 10));
-    p.setPen(QPen(QColor(170, 110, 0), 1));
-    p.setBrush(g);
-    p.drawPath(star);
-}
-
-void historyIcon(QPainter& p, const QPointF& o)
-{
-    QRadialGradient g(o + QPointF(8, 8), 12);
-    g.setColorAt(0, Qt::white);
-    g.setColorAt(1, QColor(200, 215, 235));
-    p.setPen(QPen(QColor(40, 80, 150), 2));
-    p.setBrush(g);
-    p.drawEllipse(o + QPointF(11, 11), 9, 9);
-    p.setPen(QPen(Qt::black, 1.5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(o + QPointF(11, 11), o + QPointF(11, 5));
-    p.drawLine(o + QPointF(11, 11), o + QPointF(15.5, 13));
-}
-
-void printIcon(QPainter& p, const QPointF& o)
-{
-    sheet(p, QRectF(o.x() + 6.5, o.y() + 1.5, 10, 9));
-    QLinearGradient g(o + QPointF(0, 9), o + QPointF(0, 19));
-    g.setColorAt(0, QColor(235, 235, 230));
-    g.setColorAt(1, QColor(150, 150, 145));
-    p.setPen(QPen(QColor(80, 80, 80), 1));
-    p.setBrush(g);
-    p.drawRoundedRect(QRectF(o.x() + 1.5, o.y() + 9.5, 20, 9), 2, 2);
-    sheet(p, QRectF(o.x() + 5.5, o.y() + 15.5, 12, 5));
-    p.fillRect(QRectF(o.x() + 17, o.y() + 12, 2, 2), QColor(40, 200, 40));
-}
-
-void toolSeparator(QPainter& p, int x)
-{
-    p.setPen(QColor(shadow));
-    p.drawLine(x, 57, x, 79);
-    p.setPen(Qt::white);
-    p.drawLine(x + 1, 57, x + 1, 79);
-}
-
-void addressBar(QPainter& p, int left)
-{
-    const QFont f = uiFont(11);
-    text(p, QRect(left, 53, 50, 31), QStringLiteral("Adresse"), f, QColor(90, 90, 90));
-    const QRect box(left + 46, 59, 636 - 3 - left - 46, 19);
-    p.fillRect(box, Qt::white);
-    p.setPen(QColor(127, 157, 185));
-    p.drawRect(box.adjusted(0, 0, -1, -1));
-    sheet(p, QRectF(box.left() + 4.5, box.top() + 2.5, 11, 13));
-    netzfahrerGlobe(p, QRectF(box.left() + 5, box.top() + 6, 10, 10));
-    p.save();
-    p.setClipRect(box.adjusted(20, 1, -20, -1));
-    text(p, box.adjusted(21, 0, 0, 0), QStringLiteral("http://www.fotowelt.example/urlaub/"), f, Qt::black);
-    p.restore();
-    const QRect drop(box.right() - 17, box.top() + 2, 16, box.height() - 4);
-    captionButton(p, drop, QColor(200, 215, 250), QColor(160, 185, 240));
-    dropArrow(p, drop.left() + 5.5, drop.top() + 6.5);
-}
-
-void toolBar(QPainter& p)
-{
-    verticalGradient(p, QRect(4, 53, 633, 31), QColor(250, 249, 244), QColor(face));
-    p.setPen(Qt::white);
-    p.drawLine(4, 53, 636, 53);
-    p.setPen(QColor(shadow));
-    p.drawLine(4, 83, 636, 83);
-    p.setPen(QColor(100, 98, 88));
-    p.drawLine(4, 84, 636, 84);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QFont f = uiFont(11);
-    arrowCircle(p, QPointF(19, 68), true, true);
-    text(p, QRect(33, 53, 60, 31), QStringLiteral("Zurück"), f, Qt::black);
-    dropArrow(p, 74, 67);
-    arrowCircle(p, QPointF(96, 68), false, false);
-    dropArrow(p, 111, 67);
-    toolSeparator(p, 122);
-    const std::array<void (*)(QPainter&, const QPointF&), 3> pageTools{stopIcon, refreshIcon, homeIcon};
-    for (std::size_t i = 0; i < pageTools.size(); ++i)
-        pageTools[i](p, QPointF(128 + 30 * i, 57));
-    toolSeparator(p, 218);
-    searchIcon(p, QPointF(224, 57));
-    starIcon(p, QPointF(252, 57));
-    historyIcon(p, QPointF(280, 57));
-    toolSeparator(p, 308);
-    printIcon(p, QPointF(314, 57));
-    toolSeparator(p, 342);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    addressBar(p, 348);
-}
-
-void scrollArrow(QPainter& p, const QRect& r, bool up)
-{
-    p.setRenderHint(QPainter::Antialiasing, false);
-    verticalGradient(p, r, QColor(225, 234, 254), QColor(185, 206, 250));
-    p.setPen(QColor(180, 200, 240));
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPointF c = QRectF(r).center();
-    const double d = up ? -1 : 1;
-    QPainterPath v(c + QPointF(-4, -2 * d));
-    v.lineTo(c + QPointF(0, 2 * d));
-    v.lineTo(c + QPointF(4, -2 * d));
-    p.setPen(QPen(QColor(77, 97, 133), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(v);
-}
-
-void scrollBar(QPainter& p)
-{
-    p.fillRect(QRect(620, 85, 17, 392), QColor(244, 243, 238));
-    scrollArrow(p, QRect(620, 85, 17, 17), true);
-    scrollArrow(p, QRect(620, 460, 17, 17), false);
-    const QRect thumb(620, 103, 17, 150);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    horizontalGradient(p, thumb, QColor(200, 215, 252), QColor(175, 198, 248));
-    p.setPen(QColor(150, 175, 235));
-    p.drawRect(thumb.adjusted(0, 0, -1, -1));
-    for (int i = -3; i <= 3; i += 2) {
-        p.setPen(QColor(238, 243, 254));
-        p.drawLine(624, 178 + i, 631, 178 + i);
-        p.setPen(QColor(140, 170, 230));
-        p.drawLine(625, 179 + i, 632, 179 + i);
-    }
-}
-
-void pageIcon(QPainter& p, const QPointF& o)
-{
-    sheet(p, QRectF(o.x() + 1.5, o.y() + 0.5, 10, 13));
-    netzfahrerGlobe(p, QRectF(o.x() + 3, o.y() + 4, 8, 8));
-}
-
-void padlock(QPainter& p, const QPointF& o)
-{
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(120, 120, 120), 1.8));
-    p.drawArc(QRectF(o.x() + 4, o.y() + 1, 8, 9), 0, 180 * 16);
-    p.drawLine(o + QPointF(4, 5.5), o + QPointF(4, 7));
-    QLinearGradient g(o + QPointF(0, 6), o + QPointF(0, 14));
-    g.setColorAt(0, QColor(255, 225, 110));
-    g.setColorAt(1, QColor(200, 140, 20));
-    p.setPen(QPen(QColor(140, 95, 10), 1));
-    p.setBrush(g);
-    p.drawRoundedRect(QRectF(o.x() + 2.5, o.y() + 6.5, 11, 7), 1, 1);
-}
-
-void warningSign(QPainter& p, const QPointF& o)
-{
-    triangle(p, o + QPointF(8, 1), o + QPointF(15, 13.5), o + QPointF(1, 13.5), QColor(150, 100, 0), QColor(255, 210, 40));
-    p.fillRect(QRectF(o.x() + 7.3, o.y() + 5, 1.6, 4.5), Qt::black);
-    p.fillRect(QRectF(o.x() + 7.3, o.y() + 10.5, 1.6, 1.6), Qt::black);
-}
-
-void sizeGrip(QPainter& p)
-{
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col <= row; ++col) {
-            const int x = 632 - col * 4, y = 491 - (row - col) * 4;
-            p.fillRect(x, y, 2, 2, Qt::white);
-            p.fillRect(x - 1, y - 1, 2, 2, QColor(shadow));
-        }
-}
-
-void statusBar(QPainter& p)
-{
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(QRect(4, 477, 633, 19), QColor(face));
-    p.setPen(Qt::white);
-    p.drawLine(4, 477, 636, 477);
-    struct Field { int left, right; };
-    for (Field f : {Field{5, 223}, {228, 258}, {262, 353}, {358, 375}, {380, 397}, {402, 464},
-                    {469, 584}, {586, 636}})
-        sunken(p, f.left, f.right, 480, 495);
-    p.setRenderHint(QPainter::Antialiasing);
-    pageIcon(p, QPointF(8, 481));
-    padlock(p, QPointF(359, 481));
-    warningSign(p, QPointF(381, 481));
-    netzfahrerGlobe(p, QRectF(471, 479, 17, 17));
-    text(p, QRect(493, 480, 90, 16), QStringLiteral("Internet"), uiFont(11), Qt::black);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    sizeGrip(p);
-}
-
-QImage browser()
-{
-    QImage img = canvas(641, 501, Qt::white);
-    browserTitle(img);
-    browserFrame(img);
-    QPainter p(&img);
-    menuBar(p);
-    toolBar(p);
-    scrollBar(p);
-    statusBar(p);
-    return fitPalette(img);
-}
-
-// ---- The update page ----------------------------------------------------------------
-
-QImage logoTile()
-{
-    QImage tile = canvas(422, 113, QColor(238, 241, 248));
-    QPainter p(&tile);
-    p.setRenderHint(QPainter::Antialiasing);
-    drawFlag(p, QRectF(40, 24, 74, 62));
-    QPainterPath name;
-    name.addText(128, 76, font("Liberation Sans", 54, true, true), QStringLiteral("Morvane"));
-    p.fillPath(name.translated(2, 2), QColor(200, 205, 220));
-    QLinearGradient g(0, 30, 0, 80);
-    g.setColorAt(0, QColor(90, 100, 130));
-    g.setColorAt(1, QColor(40, 48, 75));
-    p.fillPath(name, g);
-    return tile;
-}
-
-void tableRow(QPainter& p, int top, int bottom, const QString& description, bool link)
-{
-    p.fillRect(QRect(QPoint(11, top), QPoint(201, bottom)), QColor(orange));
-    p.fillRect(QRect(QPoint(204, top), QPoint(280, bottom)), QColor(orange));
-    const QFont serif = font("Liberation Serif", 16);
-    text(p, QRect(QPoint(12, top), QPoint(201, bottom)), description, serif, Qt::black,
-         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
-    if (link) {
-        QFont underlined = serif;
-        underlined.setUnderline(true);
-        text(p, QRect(204, top, 77, 19), QStringLiteral("Download"), underlined, QColor(linkBlue),
-             Qt::AlignLeft | Qt::AlignTop);
-    }
-}
-
-QImage updatePage()
-{
-    QImage img = canvas(844, 507, Qt::white);
-    const QImage tile = logoTile();
-    QPainter p(&img);
-    for (int y = 0; y < img.height(); y += tile.height())
-        for (int x = 0; x < img.width(); x += tile.width())
-            p.drawImage(x, y, tile);
-    p.fillRect(QRect(QPoint(9, 13), QPoint(282, 41)), QColor(orange));
-    text(p, QRect(QPoint(16, 13), QPoint(282, 41)), QStringLiteral("Netzfahrer Updates"),
-         font("Liberation Sans", 21, true), QColor(linkBlue));
-    p.fillRect(QRect(QPoint(9, 99), QPoint(282, 321)), QColor(gridBlue));
-    p.fillRect(QRect(QPoint(11, 101), QPoint(201, 119)), QColor(cyan));
-    p.fillRect(QRect(QPoint(204, 101), QPoint(280, 119)), QColor(cyan));
-    const QFont heading = font("Liberation Sans", 13, true);
-    text(p, QRect(QPoint(14, 101), QPoint(201, 119)), QStringLiteral("Update-Beschreibung"), heading, Qt::black);
-    text(p, QRect(QPoint(206, 101), QPoint(280, 119)), QStringLiteral("Download"), heading, Qt::black);
-    tableRow(p, 122, 159, QStringLiteral("Lädt Bilder, bevor Sie sie anklicken"), true);
-    tableRow(p, 162, 199, QStringLiteral("Beschleunigt das Internet um 300 Prozent"), true);
-    tableRow(p, 202, 258, QStringLiteral("Behebt die Fehler, die das vorige Update verursacht hat"), true);
-    tableRow(p, 261, 298, QStringLiteral("Entfernt die Sanduhr (die Wartezeit bleibt)"), true);
-    tableRow(p, 301, 319, QString(), false);
-    return fitPalette(img);
-}
-
-// ---- The photo ----------------------------------------------------------------------
-
-QPainterPath ridge(double baseline, double amplitude, double phase, double width, double bottom)
-{
-    QPainterPath path(QPointF(0, bottom));
-    for (int x = 0; x <= int(width); x += 3)
-        path.lineTo(x, baseline - amplitude * (0.6 * std::sin(x / 47.0 + phase) + 0.4 * std::sin(x / 19.0 + phase * 2.3)));
-    path.lineTo(width, bottom);
-    path.closeSubpath();
-    return path;
-}
-
-void fir(QPainter& p, double x, double base, double height)
-{
-    p.fillRect(QRectF(x - 1.5, base - height * 0.15, 3, height * 0.15), QColor(80, 55, 30));
-    for (int i = 0; i < 4; ++i) {
-        const double top = base - height + i * height * 0.2, w = height * (0.18 + i * 0.08);
-        QPainterPath t(QPointF(x, top));
-        t.lineTo(x + w, top + height * 0.38);
-        t.lineTo(x - w, top + height * 0.38);
-        t.closeSubpath();
-        p.fillPath(t, QColor(20 + i * 6, 75 + i * 8, 35 + i * 4));
-    }
-}
-
-QImage photo()
-{
-    const int w = 387, h = 311;
-    QImage img = canvas(w, h, Qt::white);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, 175);
-    sky.setColorAt(0, QColor(50, 105, 195));
-    sky.setColorAt(0.6, QColor(140, 185, 235));
-    sky.setColorAt(1, QColor(255, 215, 170));
-    p.fillRect(QRect(0, 0, w, 180), sky);
-    QRadialGradient glow(QPointF(285, 92), 70);
-    glow.setColorAt(0, QColor(255, 250, 210, 230));
-    glow.setColorAt(0.25, QColor(255, 230, 150, 120));
-    glow.setColorAt(1, QColor(255, 220, 150, 0));
-    p.fillRect(QRect(200, 20, 187, 150), glow);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 250, 225));
-    p.drawEllipse(QPointF(285, 92), 15, 15);
-    for (QPointF c : {QPointF(70, 45), QPointF(160, 30), QPointF(340, 40)}) {
-        p.setBrush(QColor(255, 255, 255, 170));
-        for (int i = 0; i < 5; ++i)
-            p.drawEllipse(c + QPointF(i * 11 - 22, (i % 2) * -5), 16 - std::abs(i - 2) * 2.5, 9);
-    }
-    p.fillPath(ridge(140, 22, 0.4, w, 200), QColor(120, 135, 175));
-    p.fillPath(ridge(163, 12, 2.1, w, 200), QColor(85, 125, 110));
-    QLinearGradient lake(0, 175, 0, 245);
-    lake.setColorAt(0, QColor(150, 190, 225));
-    lake.setColorAt(1, QColor(40, 90, 150));
-    p.fillRect(QRect(0, 172, w, 75), lake);
-    QLinearGradient shimmer(0, 175, 0, 240);
-    shimmer.setColorAt(0, QColor(255, 240, 200, 200));
-    shimmer.setColorAt(1, QColor(255, 240, 200, 0));
-    for (int i = 0; i < 8; ++i)
-        p.fillRect(QRectF(272 + (i % 3) * 4 - i % 2 * 6, 178 + i * 7.5, 24 - i * 2, 2), shimmer);
-    QLinearGradient hill(0, 150, 0, 260);
-    hill.setColorAt(0, QColor(95, 150, 55));
-    hill.setColorAt(1, QColor(55, 115, 40));
-    QPainterPath leftHill(QPointF(0, 150));
-    leftHill.cubicTo(QPointF(60, 145), QPointF(140, 205), QPointF(250, 250));
-    leftHill.lineTo(QPointF(250, h));
-    leftHill.lineTo(QPointF(0, h));
-    leftHill.closeSubpath();
-    p.fillPath(leftHill, hill);
-    QLinearGradient meadow(0, 200, 0, h);
-    meadow.setColorAt(0, QColor(110, 170, 60));
-    meadow.setColorAt(1, QColor(45, 110, 30));
-    p.fillPath(ridge(236, 10, 1.3, w, h), meadow);
-    for (double x : {14.0, 36.0, 55.0, 78.0})
-        fir(p, x, 185 + x * 0.35, 48 - x * 0.15);
-    fir(p, 350, 262, 70);
-    fir(p, 372, 268, 58);
-    for (int i = 0; i < 60; ++i) {
-        const double x = std::fmod(i * 73.7, w), y = 262 + std::fmod(i * 29.3, 46);
-        p.setBrush(i % 3 ? QColor(250, 240, 90) : QColor(240, 90, 110));
-        p.drawEllipse(QPointF(x, y), 1.6, 1.6);
-    }
-    return img;
-}
-
-} // namespace
+} // namespace internet
 
 PictureList internetPictures()
 {
-    const GifOptions fullPalette{256, false, std::nullopt};
-    return {
-        {"ie1/Image1.bmp", Format::Bmp24, banner},
-        {"ie1/Image2.bmp", Format::Bmp24, titleRight},
-        {"ie1/Image3.bmp", Format::Bmp24, titleMiddle},
-        {"ie1/Image4.bmp", Format::Bmp24, leftEdge},
-        {"ie1/Image5.bmp", Format::Bmp24, titleLeft},
-        {"ie1/Image6.bmp", Format::Bmp24, leftEdge},
-        {"ie1/Image7.bmp", Format::Bmp24, rightEdge},
-        {"ie1/Image8.bmp", Format::Bmp24, bottomEdge},
-        {"ie1/Image9.bmp", Format::Bmp24, rightEdge},
-        {"ie2/ie2.gif", Format::Gif, browser, fullPalette},
-        {"ie2/microsoft.gif", Format::Gif, updatePage, fullPalette},
-        {"ie2/fotobild.jpg", Format::Jpeg, photo},
-    };
+    PictureList all;
+    for (PictureList group : {internet::dialUpPictures(), internet::browserPictures(),
+                              internet::updatePagePictures(), internet::photoPictures()})
+        all.insert(all.end(), group.begin(), group.end());
+    return all;
 }
 
 } // namespace painter

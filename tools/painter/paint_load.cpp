@@ -1,5 +1,6 @@
 // Pictures of the start-up splash: the splash itself, its progress line and the application icon.
-#include "paint_load_flag.h"
+#include "draw.h"
+#include "flag.h"
 #include "pictures.h"
 
 #include <QFontMetricsF>

@@ -1,7 +1,8 @@
 // The recycle-bin window: a file manager open on the bin with five system files, painted as the
 // form's whole face. The white cover shown on the first click must hide every file and nothing else.
-#include "paint_load_flag.h"
-#include "paint_pieces.h"
+#include "chrome.h"
+#include "draw.h"
+#include "flag.h"
 #include "paint_recycle_icons.h"
 #include "pictures.h"
 
@@ -22,17 +23,13 @@ constexpr int titleBottom = 29, menuBottom = 52, toolBottom = 98, addressBottom 
 constexpr int paneSplit = 256;          // first column of the file pane
 constexpr int bottomEdge = 476;         // first row of the bottom frame
 
-constexpr QRgb face = 0xece9d8;         // menu, toolbar and address bar
-constexpr QRgb faceShadow = 0xaca899;
 constexpr QRgb linkBlue = 0x215dc6;
 constexpr QRgb greyText = 0xaca899;
-
-QFont ui(int px = 11, bool bold = false) { return font("Liberation Sans", px, bold); }
 
 // The icon captions run a little narrower, so that three fit the pane's grid.
 QFont nameFont()
 {
-    QFont f = ui();
+    QFont f = chrome::uiFont();
     f.setStretch(92);
     return f;
 }
@@ -73,7 +70,7 @@ void titleGradient(QPainter& p)
 
 void captionButton(QPainter& p, const QRect& r, QColor top, QColor bottom)
 {
-    roundedFill(p, r, diagonal(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), top, bottom), Qt::white, 3);
+    chrome::captionButton(p, r, diagonal(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), top, bottom));
 }
 
 void titleButtons(QPainter& p)
@@ -83,23 +80,17 @@ void titleButtons(QPainter& p)
     captionButton(p, minimise, QColor(0x5b97ff), QColor(0x1449d8));
     captionButton(p, maximise, QColor(0x5b97ff), QColor(0x1449d8));
     captionButton(p, close, QColor(0xf0a286), QColor(0xc4381a));
-    p.fillRect(QRect(minimise.left() + 5, minimise.top() + 13, 7, 3), Qt::white);
+    chrome::minimiseMark(p, minimise);
     p.fillRect(QRect(maximise.left() + 5, maximise.top() + 5, 11, 11), Qt::white);
     p.fillRect(QRect(maximise.left() + 6, maximise.top() + 8, 9, 7), QColor(0x2c66e6));
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::SquareCap));
-    const QRectF x = QRectF(close).adjusted(6.5, 6.5, -6.5, -6.5);
-    p.drawLine(x.topLeft(), x.bottomRight());
-    p.drawLine(x.topRight(), x.bottomLeft());
-    p.restore();
+    chrome::closeMark(p, QRectF(close).adjusted(6.5, 6.5, -6.5, -6.5), Qt::SquareCap);
 }
 
 void titleBar(QPainter& p)
 {
     titleGradient(p);
     bin16(p, 7, 7);
-    const QFont f = ui(13, true);
+    const QFont f = chrome::uiFont(13, true);
     text(p, QRect(30, 1, 300, 29), "Papierkorb", f, QColor(0x0a1e6a));
     text(p, QRect(29, 0, 300, 29), "Papierkorb", f, Qt::white);
     titleButtons(p);
@@ -110,34 +101,19 @@ void titleBar(QPainter& p)
 void menuBar(QPainter& p)
 {
     const QRect bar(frameWidth, titleBottom + 1, width - 2 * frameWidth, menuBottom - titleBottom);
-    p.fillRect(bar, QColor(face));
-    const QFont f = ui();
-    int x = 12;
-    for (const char* item : {"Datei", "Bearbeiten", "Ansicht", "Favoriten", "Extras", "?"}) {
-        text(p, QRect(x, bar.top(), 100, bar.height() - 1), item, f, Qt::black);
-        x += textWidth(QString::fromUtf8(item), f) + 14;
-    }
+    p.fillRect(bar, QColor(chrome::face));
+    const QFont f = chrome::uiFont();
+    chrome::menuTitles(p, QPoint(12, bar.top()), bar.height() - 1,
+                       {{"Datei"}, {"Bearbeiten"}, {"Ansicht"}, {"Favoriten"}, {"Extras"}, {"?"}}, f, 14);
     // The logo box at the right end, as on every window of the system.
     const QRect logo(621, bar.top(), width - frameWidth - 621, bar.height() - 1);
     p.fillRect(logo, Qt::white);
-    vline(p, logo.left(), logo.top(), logo.bottom(), faceShadow);
+    vline(p, logo.left(), logo.top(), logo.bottom(), chrome::faceShadow);
     drawFlag(p, QRectF(logo.left() + 9, logo.top() + 3, 22, 16));
     hline(p, frameWidth, width - frameWidth - 1, menuBottom, 0xd8d2bd);
 }
 
-void grip(QPainter& p, int x, int y0, int y1)
-{
-    for (int y = y0; y <= y1; y += 4) {
-        p.fillRect(QRect(x + 1, y + 1, 2, 2), QColor(0xffffff));
-        p.fillRect(QRect(x, y, 2, 2), QColor(0xc1beb3));
-    }
-}
-
-void etchedVertical(QPainter& p, int x, int y0, int y1)
-{
-    vline(p, x, y0, y1, faceShadow);
-    vline(p, x + 1, y0, y1, 0xffffff);
-}
+void grip(QPainter& p, int x, int top, int last) { chrome::grip(p, x, top, last, QColor(0xc1beb3)); }
 
 void dropMark(QPainter& p, int x, int y, QRgb c)
 {
@@ -151,7 +127,7 @@ int toolButton(QPainter& p, int x, void (*icon)(QPainter&, int, int), const QStr
 {
     constexpr int iconTop = 64;
     icon(p, x, iconTop);
-    const QFont f = ui();
+    const QFont f = chrome::uiFont();
     const int labelX = x + 28;
     text(p, QRect(labelX, iconTop, 120, 24), label, f, greyed ? QColor(greyText) : Qt::black);
     int right = labelX + textWidth(label, f);
@@ -168,16 +144,16 @@ void forward24(QPainter& p, int x, int y) { roundArrow24(p, x, y, true, true); }
 void toolbar(QPainter& p)
 {
     const QRect bar(frameWidth, menuBottom + 1, width - 2 * frameWidth, toolBottom - menuBottom);
-    verticalGradient(p, bar, QColor(0xf6f5ef), QColor(face));
+    verticalGradient(p, bar, QColor(0xf6f5ef), QColor(chrome::face));
     hline(p, bar.left(), bar.right(), bar.top(), 0xffffff);
     grip(p, 8, bar.top() + 6, bar.bottom() - 6);
     int x = 16;
     x = toolButton(p, x, back24, "Zurück", true, true);
     x = toolButton(p, x, forward24, "Vorwärts", true, true);
     x = toolButton(p, x, folderUp24, "Aufwärts", false, false);
-    etchedVertical(p, x - 6, bar.top() + 8, bar.bottom() - 8);
+    chrome::etched(p, x - 6, bar.top() + 8, bar.bottom() - 8);
     toolButton(p, x + 4, folderTree24, "Ordner", false, false);
-    hline(p, bar.left(), bar.right(), toolBottom, faceShadow);
+    hline(p, bar.left(), bar.right(), toolBottom, chrome::faceShadow);
 }
 
 void comboArrow(QPainter& p, const QRect& r)
@@ -200,10 +176,10 @@ void comboArrow(QPainter& p, const QRect& r)
 void addressBar(QPainter& p)
 {
     const QRect bar(frameWidth, toolBottom + 1, width - 2 * frameWidth, addressBottom - toolBottom);
-    p.fillRect(bar, QColor(face));
+    p.fillRect(bar, QColor(chrome::face));
     hline(p, bar.left(), bar.right(), bar.top(), 0xffffff);
     grip(p, 8, bar.top() + 4, bar.bottom() - 4);
-    const QFont f = ui();
+    const QFont f = chrome::uiFont();
     text(p, QRect(16, bar.top(), 60, bar.height()), "Adresse", f, QColor(0x716f64));
     const QString go = "Wechseln zu";
     const int goText = width - frameWidth - 3 - textWidth(go, f);
@@ -216,7 +192,7 @@ void addressBar(QPainter& p)
     comboArrow(p, QRect(field.right() - 17, field.top() + 1, 17, field.height() - 2));
     goArrow18(p, goText - 22, bar.top() + 3);
     text(p, QRect(goText, bar.top(), 80, bar.height()), go, f, Qt::black);
-    hline(p, frameWidth, width - frameWidth - 1, addressBottom, faceShadow);
+    hline(p, frameWidth, width - frameWidth - 1, addressBottom, chrome::faceShadow);
 }
 
 // ---- task pane ------------------------------------------------------------------------------------
@@ -256,7 +232,7 @@ QRect taskBox(QPainter& p, int top, int bodyHeight, const QString& title, bool s
     g.setColorAt(1, special ? QColor(0x2d6ee6) : QColor(0xc6d3f7));
     p.fillPath(shape, g);
     p.restore();
-    text(p, header.adjusted(12, 1, -30, 0), title, ui(11, true), special ? Qt::white : QColor(linkBlue));
+    text(p, header.adjusted(12, 1, -30, 0), title, chrome::uiFont(11, true), special ? Qt::white : QColor(linkBlue));
     chevron(p, QPointF(header.right() - 12.5, header.center().y() + 1), special);
     const QRect body(boxLeft, top + headerHeight, boxWidth, bodyHeight);
     p.fillRect(body, QColor(special ? 0xeff3ff : 0xd6dff7));
@@ -273,7 +249,7 @@ struct Link {
 void links(QPainter& p, const QRect& body, const std::vector<Link>& items)
 {
     int y = body.top() + 9;
-    QFont f = ui();
+    QFont f = chrome::uiFont();
     for (const Link& link : items) {
         link.icon(p, body.left() + 10, y);
         text(p, QRect(body.left() + 32, y - 1, body.width() - 36, 18), link.label, f, QColor(linkBlue));
@@ -291,8 +267,8 @@ void taskPane(QPainter& p)
     links(p, places, {{desktop16, "Desktop"}, {myFiles16, "Eigene Dateien"}, {computer16, "Arbeitsplatz"},
                       {network16, "Netzwerkumgebung"}});
     const QRect details = taskBox(p, places.bottom() + 16, 50, "Details", false);
-    text(p, QRect(details.left() + 12, details.top() + 8, 200, 15), "Papierkorb", ui(11, true), Qt::black);
-    text(p, QRect(details.left() + 12, details.top() + 25, 200, 15), "Systemordner", ui(), Qt::black);
+    text(p, QRect(details.left() + 12, details.top() + 8, 200, 15), "Papierkorb", chrome::uiFont(11, true), Qt::black);
+    text(p, QRect(details.left() + 12, details.top() + 25, 200, 15), "Systemordner", chrome::uiFont(), Qt::black);
 }
 
 // ---- file pane ----------------------------------------------------------------------------------------
@@ -350,7 +326,7 @@ void filePane(QPainter& p)
 
 QImage recycleWindow()
 {
-    QImage image = canvas(width, height, QColor(face));
+    QImage image = canvas(width, height, QColor(chrome::face));
     QPainter p(&image);
     titleBar(p);
     menuBar(p);

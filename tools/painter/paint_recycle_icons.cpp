@@ -1,7 +1,8 @@
 // Little pictures of the recycle-bin window, drawn with paths in the soft, outlined style of the era.
 #include "paint_recycle_icons.h"
 
-#include "paint_pieces.h"
+#include "draw.h"
+#include "icons.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -41,52 +42,26 @@ QLinearGradient vertical(const QRectF& r, QColor top, QColor bottom)
     return g;
 }
 
-QPainterPath gear(QPointF c, double outer, double inner, int teeth, double hole)
-{
-    QPainterPath path;
-    const int points = teeth * 4;
-    for (int i = 0; i < points; ++i) {
-        const double a = 2 * std::numbers::pi * i / points;
-        const double r = (i % 4 < 2) ? outer : inner;
-        const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-        if (i == 0) path.moveTo(pt); else path.lineTo(pt);
-    }
-    path.closeSubpath();
-    path.addEllipse(c, hole, hole);
-    return path;
-}
-
 void drawGear(QPainter& p, QPointF c, double outer, QColor light, QColor dark)
 {
     const QRectF box(c.x() - outer, c.y() - outer, 2 * outer, 2 * outer);
     p.setPen(QPen(QColor(0x4a4a4a), 0.8));
     p.setBrush(diagonal(box, light, dark));
-    p.drawPath(gear(c, outer, outer * 0.72, 8, outer * 0.32));
+    p.drawPath(icons::gear(c, outer, outer * 0.72, 8, outer * 0.32));
 }
 
 // A sheet of paper with a folded top-right corner.
 void page(QPainter& p, const QRectF& r, double fold)
 {
-    QPainterPath sheet;
-    sheet.moveTo(r.left(), r.top());
-    sheet.lineTo(r.right() - fold, r.top());
-    sheet.lineTo(r.right(), r.top() + fold);
-    sheet.lineTo(r.right(), r.bottom());
-    sheet.lineTo(r.left(), r.bottom());
-    sheet.closeSubpath();
+    const QPainterPath sheet = icons::sheet(r, fold);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 40));
     p.drawPath(sheet.translated(1.5, 1.5));
     p.setPen(QPen(QColor(pageEdge), 1));
     p.setBrush(diagonal(r, QColor(0xffffff), QColor(0xdfe4ea)));
     p.drawPath(sheet);
-    QPainterPath ear;
-    ear.moveTo(r.right() - fold, r.top());
-    ear.lineTo(r.right() - fold, r.top() + fold);
-    ear.lineTo(r.right(), r.top() + fold);
-    ear.closeSubpath();
     p.setBrush(QColor(0xc9d0d9));
-    p.drawPath(ear);
+    p.drawPath(icons::foldedCorner(r, fold));
 }
 
 void textLines(QPainter& p, double left, double right, double top, int count, QColor c)

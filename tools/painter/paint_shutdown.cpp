@@ -1,7 +1,7 @@
 // Pictures of the shut-down forms: the dialog with its three painted buttons and the
 // progress window, which shares the dialog's frame but leaves its middle panel empty.
-#include "paint_load_flag.h"
-#include "paint_pieces.h"
+#include "draw.h"
+#include "flag.h"
 #include "pictures.h"
 
 #include <QRadialGradient>

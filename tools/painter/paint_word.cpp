@@ -1,5 +1,6 @@
 // Pictures of the word forms: the Schreibwerk splash, the document window and the bomb.
 #include "paint_word.h"
+#include "draw.h"
 #include "pictures.h"
 
 #include <QFontMetrics>

@@ -1,11 +1,10 @@
 // The document window of the Schreibwerk word processor: an empty A4 page at 75 % in a window
 // of early-2000s look. The form lays its text box and bomb onto the page, so the page and its
 // edges sit at fixed pixels.
-#include "canvas.h"
-#include "paint_pieces.h"
+#include "chrome.h"
+#include "draw.h"
 #include "paint_word.h"
 
-#include <QFontMetrics>
 #include <QPainterPath>
 
 #include <array>
@@ -14,8 +13,8 @@
 namespace painter {
 namespace {
 
-const QColor face(236, 233, 216);
-const QColor faceDark(172, 168, 153);
+const QColor face(chrome::face);
+const QColor faceDark(chrome::faceShadow);
 const QColor documentGrey(110, 110, 110);
 const QColor frameBlue(0, 84, 227);
 const QColor fieldBorder(127, 157, 185);
@@ -28,15 +27,9 @@ constexpr int marginRight = 575;
 constexpr int marginTop = 191;
 constexpr double centimetre = 96 / 2.54 * 0.75;
 
-QFont uiFont(int px = 11, bool bold = false) { return font("Liberation Sans", px, bold); }
+using chrome::uiFont;
 
-void sunken(QPainter& p, const QRect& r)
-{
-    hline(p, r.left(), r.right(), r.top(), faceDark);
-    vline(p, r.left(), r.top(), r.bottom(), faceDark);
-    hline(p, r.left(), r.right(), r.bottom(), Qt::white);
-    vline(p, r.right(), r.top(), r.bottom(), Qt::white);
-}
+void sunken(QPainter& p, const QRect& r) { chrome::sunken(p, r, chrome::SunkenCorners::White); }
 
 enum class Dir { Up, Down, Left, Right };
 
@@ -67,19 +60,8 @@ void strokes(QPainter& p, const QPen& pen, std::initializer_list<QLineF> lines)
     p.restore();
 }
 
-void gripper(QPainter& p, int x, int top, int bottom)
-{
-    for (int y = top; y + 1 <= bottom; y += 4) {
-        p.fillRect(QRect(x + 1, y + 1, 2, 2), Qt::white);
-        p.fillRect(QRect(x, y, 2, 2), QColor(160, 156, 140));
-    }
-}
-
-void separator(QPainter& p, int x, int top, int bottom)
-{
-    vline(p, x, top, bottom, faceDark);
-    vline(p, x + 1, top, bottom, Qt::white);
-}
+// Its last dot lies a row above `bottom`, so that the light under it stays inside.
+void gripper(QPainter& p, int x, int top, int bottom) { chrome::grip(p, x, top, bottom - 1, QColor(160, 156, 140)); }
 
 void toolbarBand(QPainter& p, const QRect& r)
 {
@@ -139,10 +121,7 @@ void iconLines(QPainter& p, QPoint at, const std::vector<std::array<int, 3>>& li
 
 void titleButton(QPainter& p, const QRect& r, QColor light, QColor dark)
 {
-    QLinearGradient g(r.topLeft(), r.bottomRight());
-    g.setColorAt(0, light);
-    g.setColorAt(1, dark);
-    roundedFill(p, r, g, Qt::white, 3);
+    chrome::captionButton(p, r, diagonal(QRectF(QPointF(r.topLeft()), QPointF(r.bottomRight())), light, dark));
 }
 
 void titleBar(QPainter& p)
@@ -166,14 +145,9 @@ void titleBar(QPainter& p)
     titleButton(p, minimise, light, dark);
     titleButton(p, maximise, light, dark);
     titleButton(p, close, QColor(238, 130, 95), QColor(200, 60, 30));
-    p.fillRect(QRect(618, 17, 7, 3), Qt::white);
-    p.fillRect(QRect(641, 8, 11, 3), Qt::white);
-    p.save();
-    p.setPen(QPen(Qt::white, 1));
-    p.drawRect(QRect(641, 9, 10, 10));
-    p.restore();
-    strokes(p, QPen(Qt::white, 2.2, Qt::SolidLine, Qt::SquareCap),
-            {{666.5, 9.5, 676.5, 19.5}, {676.5, 9.5, 666.5, 19.5}});
+    chrome::minimiseMark(p, minimise);
+    chrome::maximiseMark(p, maximise, 4, chrome::MarkCorners::Sharp);
+    chrome::closeMark(p, QRectF(close).adjusted(5.5, 5.5, -5.5, -5.5), Qt::SquareCap);
 }
 
 void windowFrame(QPainter& p)
@@ -202,20 +176,10 @@ void menuBar(QPainter& p)
     p.fillRect(QRect(6, 30, 679, 29), face);
     gripper(p, 9, 35, 54);
     const QFont f = uiFont(12);
-    const QFontMetrics m(f);
-    // Name and the index of its access letter.
-    const std::array<std::pair<QString, int>, 9> menus{{{"Datei", 0}, {"Bearbeiten", 0}, {"Ansicht", 0},
-        {"Einfügen", 0}, {"Format", 0}, {"Extras", 1}, {"Tabelle", 0}, {"Fenster", 1}, {"?", -1}}};
-    int x = 18;
-    for (const auto& [name, key] : menus) {
-        x += 7;
-        text(p, QRect(x, 30, 100, 29), name, f, ink);
-        if (key >= 0) {
-            const int from = x + m.horizontalAdvance(name.left(key));
-            hline(p, from, from + m.horizontalAdvance(name.at(key)) - 2, 50, ink);
-        }
-        x += m.horizontalAdvance(name) + 7;
-    }
+    chrome::menuTitles(p, QPoint(25, 30), 29,
+                       {{"Datei", 0}, {"Bearbeiten", 0}, {"Ansicht", 0}, {"Einfügen", 0}, {"Format", 0},
+                        {"Extras", 1}, {"Tabelle", 0}, {"Fenster", 1}, {"?"}},
+                       f, 14, 50, 1);
     const QRect question(520, 36, 128, 18);
     p.fillRect(question, Qt::white);
     p.save();
@@ -278,21 +242,21 @@ void formattingToolbar(QPainter& p)
     comboBox(p, QRect(16, 61, 86, 18), "Standard");
     comboBox(p, QRect(105, 61, 128, 18), "Times New Roman");
     comboBox(p, QRect(236, 61, 38, 18), "12");
-    separator(p, 279, 62, 77);
+    chrome::etched(p, 279, 62, 77);
     const QFont serifBold = font("Liberation Serif", 15, true);
     letterIcon(p, QRect(284, 59, 22, 22), "F", serifBold);
     letterIcon(p, QRect(306, 59, 22, 22), "K", font("Liberation Serif", 15, true, true));
     letterIcon(p, QRect(328, 59, 22, 22), "U", font("Liberation Serif", 14), true);
-    separator(p, 354, 62, 77);
+    chrome::etched(p, 354, 62, 77);
     pressedButton(p, QRect(359, 60, 22, 20));
     for (int k = 0; k < 4; ++k)
         alignIcon(p, QPoint(364 + 22 * k, 65), k);
-    separator(p, 449, 62, 77);
+    chrome::etched(p, 449, 62, 77);
     listIcon(p, QPoint(457, 65), true);
     listIcon(p, QPoint(479, 65), false);
     indentIcon(p, QPoint(500, 65), false);
     indentIcon(p, QPoint(522, 65), true);
-    separator(p, 541, 62, 77);
+    chrome::etched(p, 541, 62, 77);
     // Highlighter and font colour.
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -306,7 +270,7 @@ void formattingToolbar(QPainter& p)
     colourBarIcon(p, QPoint(547, 62), QColor(255, 255, 0));
     text(p, QRect(568, 59, 16, 15), "A", uiFont(13, true), ink, Qt::AlignCenter);
     colourBarIcon(p, QPoint(569, 62), QColor(220, 0, 0));
-    separator(p, 590, 62, 77);
+    chrome::etched(p, 590, 62, 77);
     comboBox(p, QRect(596, 61, 50, 18), "75 %");
     p.fillRect(QRect(6, 81, 679, 2), face);
     hline(p, 6, 684, 82, faceDark);
@@ -489,7 +453,7 @@ void drawingToolbar(QPainter& p)
     const QFont f = uiFont(11);
     text(p, QRect(18, 536, 60, 23), "Zeichnen", f, ink);
     arrow(p, QPointF(70, 548), Dir::Down, 3, ink);
-    separator(p, 78, 539, 555);
+    chrome::etched(p, 78, 539, 555);
 
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -498,7 +462,7 @@ void drawingToolbar(QPainter& p)
     p.setBrush(Qt::white);
     p.drawPolygon(QPolygonF{{4, 1}, {4, 13}, {7, 10}, {9, 15}, {11, 14}, {9, 9}, {13, 9}});
     p.restore();
-    separator(p, 102, 539, 555);
+    chrome::etched(p, 102, 539, 555);
     text(p, QRect(108, 536, 70, 23), "AutoFormen", f, ink);
     arrow(p, QPointF(177, 548), Dir::Down, 3, ink);
 
@@ -520,7 +484,7 @@ void drawingToolbar(QPainter& p)
     p.fillRect(QRect(317, 541, 15, 13), QColor(120, 180, 240));
     p.fillRect(QRect(317, 550, 15, 4), QColor(60, 150, 60));
     p.fillRect(QRect(326, 543, 3, 3), QColor(255, 220, 0));
-    separator(p, 338, 539, 555);
+    chrome::etched(p, 338, 539, 555);
 
     // Fill, line and font colour, each with its colour bar.
     p.save();
@@ -534,7 +498,7 @@ void drawingToolbar(QPainter& p)
     colourBarIcon(p, QPoint(366, 542), QColor(220, 0, 0));
     text(p, QRect(388, 537, 14, 15), "A", uiFont(13, true), ink, Qt::AlignCenter);
     colourBarIcon(p, QPoint(388, 542), QColor(220, 0, 0));
-    separator(p, 408, 539, 555);
+    chrome::etched(p, 408, 539, 555);
 
     // Line width, dash style, arrow style, shadow and 3-D.
     for (int k = 0; k < 4; ++k)
@@ -575,13 +539,10 @@ void statusBar(QPainter& p)
              field.dim ? QColor(160, 158, 150) : ink);
     }
     sunken(p, QRect(526, 565, 150, 15));
-    // Size grip.
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j <= i; ++j) {
-            const QPoint at(680 - 4 * j, 578 - 4 * (i - j));
-            p.fillRect(QRect(at, QSize(2, 2)), faceDark);
-            p.fillRect(QRect(at - QPoint(1, 1), QSize(1, 1)), Qt::white);
-        }
+    chrome::sizeGrip(p, QPoint(680, 578), [](QPainter& q, QPoint at) {
+        q.fillRect(QRect(at, QSize(2, 2)), faceDark);
+        q.fillRect(QRect(at - QPoint(1, 1), QSize(1, 1)), Qt::white);
+    });
 }
 
 } // namespace

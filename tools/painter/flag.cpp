@@ -1,5 +1,5 @@
 // The Morvane flag, drawn as four panes on a gently waving sheet.
-#include "paint_load_flag.h"
+#include "flag.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

@@ -1,8 +1,7 @@
-// File writers and drawing helpers of the picture painter.
-#include "canvas.h"
+// The picture files: BMP, GIF, JPEG, PNG and ICO, each written byte by byte as the program reads it.
+#include "writers.h"
 
 #include <QFile>
-#include <QLinearGradient>
 
 #include <gif_lib.h>
 
@@ -237,59 +236,6 @@ void writeIco16(const std::vector<QImage>& images, const std::string& path)
         data.append(entry);
     }
     writeFile(dir + data, path);
-}
-
-QImage canvas(int width, int height, QColor fill)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(fill);
-    return image;
-}
-
-QFont font(const QString& family, int pixelSize, bool bold, bool italic)
-{
-    QFont f(family);
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    f.setItalic(italic);
-    f.setStyleStrategy(QFont::PreferAntialias);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
-}
-
-void verticalGradient(QPainter& p, const QRect& r, QColor top, QColor bottom)
-{
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, top);
-    g.setColorAt(1, bottom);
-    p.fillRect(r, g);
-}
-
-void horizontalGradient(QPainter& p, const QRect& r, QColor left, QColor right)
-{
-    QLinearGradient g(r.topLeft(), r.topRight());
-    g.setColorAt(0, left);
-    g.setColorAt(1, right);
-    p.fillRect(r, g);
-}
-
-void centreGlow(QPainter& p, const QRect& r, QColor edge, QColor middle)
-{
-    QLinearGradient g(r.topLeft(), r.topRight());
-    g.setColorAt(0, edge);
-    g.setColorAt(0.5, middle);
-    g.setColorAt(1, edge);
-    p.fillRect(r, g);
-}
-
-void text(QPainter& p, const QRect& r, const QString& s, const QFont& f, QColor c, int flags)
-{
-    p.save();
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(f);
-    p.setPen(c);
-    p.drawText(r, flags, s);
-    p.restore();
 }
 
 } // namespace painter

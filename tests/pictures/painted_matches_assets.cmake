@@ -1,0 +1,40 @@
+# Paints every picture into a fresh folder and compares it with the committed assets, byte for byte,
+# both ways: a painted file missing from assets/ or an asset the painter no longer paints fails too.
+# Run with -DPAINTER=<painter binary> -DASSETS=<assets folder> -DWORK=<scratch folder>.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+execute_process(COMMAND "${PAINTER}" "${WORK}" RESULT_VARIABLE painted OUTPUT_QUIET)
+if(NOT painted EQUAL 0)
+    message(FATAL_ERROR "the painter failed: ${painted}")
+endif()
+
+file(GLOB_RECURSE painted_files RELATIVE "${WORK}" "${WORK}/*")
+file(GLOB_RECURSE committed_files RELATIVE "${ASSETS}" "${ASSETS}/*")
+if(NOT painted_files)
+    message(FATAL_ERROR "the painter wrote no file")
+endif()
+
+set(faults)
+foreach(file IN LISTS painted_files)
+    if(NOT EXISTS "${ASSETS}/${file}")
+        list(APPEND faults "painted but not in assets/: ${file}")
+        continue()
+    endif()
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK}/${file}" "${ASSETS}/${file}"
+                    RESULT_VARIABLE different)
+    if(different)
+        list(APPEND faults "differs from assets/: ${file}")
+    endif()
+endforeach()
+foreach(file IN LISTS committed_files)
+    if(NOT EXISTS "${WORK}/${file}")
+        list(APPEND faults "in assets/ but not painted: ${file}")
+    endif()
+endforeach()
+
+if(faults)
+    list(JOIN faults "\n" report)
+    message(FATAL_ERROR "${report}")
+endif()
+list(LENGTH painted_files count)
+message(STATUS "${count} pictures match assets/")

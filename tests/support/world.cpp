@@ -67,8 +67,8 @@ int ScriptedBoxes::show(const QString& text, rt::BoxStyle style, const QString& 
     return rt::vbOK;
 }
 
-World::World(rt::Project p, QSize screen)
-    : project(std::move(p)), runtime(project, {clock, boxes, host, screen})
+World::World(rt::Project p, QSize screen, bool repeatsDetectable)
+    : project(std::move(p)), runtime(project, {clock, boxes, host, screen, repeatsDetectable})
 {
 }
 

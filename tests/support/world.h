@@ -33,7 +33,7 @@ public:
 };
 
 struct World {
-    explicit World(rt::Project p, QSize screen = {1024, 768});
+    explicit World(rt::Project p, QSize screen = {1024, 768}, bool repeatsDetectable = false);
 
     rt::Form& form(std::string_view name) { return runtime.form(name); }
     void advance(rt::Millis ms) { clock.advance(ms); }

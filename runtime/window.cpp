@@ -4,11 +4,14 @@
 #include "runtime.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextLayout>
 
@@ -123,7 +126,12 @@ FormWindow::FormWindow(Form& form)
     hold_.setSingleShot(true);
     hold_.setTimerType(Qt::PreciseTimer);
     hold_.setInterval(KeyStrokes::holdMs);
-    connect(&hold_, &QTimer::timeout, this, [this] { raiseKeyUps(keys_.expire()); });
+    connect(&hold_, &QTimer::timeout, this, [this] {
+        // On a busy machine the timer can win against a repeat press that is already here.
+        const QPointer<FormWindow> self(this);
+        QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+        if (self) raiseKeyUps(keys_.expire());
+    });
     const FormDef& def = form.definition();
     setWindowTitle(qstr(def.caption));
     setMouseTracking(true);

@@ -1,6 +1,7 @@
 // Default instances, controls, the timer scheduler and event dispatch.
 #include "runtime.h"
 
+#include "keys.h"
 #include "taskbar.h"
 #include "window.h"
 
@@ -250,7 +251,10 @@ struct Form::Loaded {
 
     ~Loaded()
     {
-        if (window) window->deleteLater();
+        if (window) {
+            window->orphan();
+            window->deleteLater();
+        }
     }
 };
 
@@ -407,8 +411,11 @@ bool Runtime::hasInstance(std::string_view name) const { return instances_.find(
 
 int Runtime::msgBox(const QString& text, BoxStyle style, const QString& title)
 {
+    // The keyboard goes back to the window the user was in, unless the box outlived it.
+    Form* before = active_;
     const int result = env_.boxes.show(text, style, title);
-    activateFront();
+    if (before && before->visible()) activate(*before);
+    else activateFront();
     return result;
 }
 
@@ -513,6 +520,7 @@ void Runtime::formShown(Form& form)
 {
     front_.erase(std::remove(front_.begin(), front_.end(), &form), front_.end());
     front_.push_back(&form);
+    active_ = &form;
     env_.boxes.raiseOpenBoxes();
 }
 
@@ -521,14 +529,19 @@ void Runtime::formGone(Form& form)
     front_.erase(std::remove(front_.begin(), front_.end(), &form), front_.end());
 }
 
+void Runtime::activate(Form& form)
+{
+    if (FormWindow* w = form.window(); w && form.visible()) {
+        w->activateWindow();
+        active_ = &form;
+    }
+}
+
 void Runtime::activateFront()
 {
     // Without a window manager nobody hands the keyboard back when a window goes away.
-    for (auto it = front_.rbegin(); it != front_.rend(); ++it)
-        if (FormWindow* w = (*it)->window(); w && (*it)->visible()) {
-            w->activateWindow();
-            return;
-        }
+    active_ = nullptr;
+    for (auto it = front_.rbegin(); it != front_.rend() && !active_; ++it) activate(**it);
 }
 
 QImage Runtime::loadPicture(std::string_view file)
@@ -552,7 +565,7 @@ void run(const Project& project)
     RealClock clock;
     QtMessageBoxes boxes;
     ProcessHost host;
-    Runtime runtime(project, {clock, boxes, host, std::nullopt});
+    Runtime runtime(project, {clock, boxes, host, std::nullopt, askForDetectableAutoRepeat()});
     runtime.start();
     QApplication::exec();
     host.end();

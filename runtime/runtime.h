@@ -180,6 +180,7 @@ struct Environment {
     MessageBoxes& boxes;
     Host& host;
     std::optional<QSize> screen;  // pixels; none: the primary screen
+    bool repeatsDetectable = false;  // held keys come as presses with one release at the end
 };
 
 class Runtime : private TickSource {
@@ -210,10 +211,14 @@ public:
     int cursorCounter() const { return cursorCounter_; }
 
     Clock& clock() const { return env_.clock; }
+    bool repeatsDetectable() const { return env_.repeatsDetectable; }
     const Project& project() const { return project_; }
 
     // Raises an event; does nothing when no handler is bound.
     void raise(Form& form, std::string_view control, Event event);
+
+    // The user chose this shown form's window, by a click: it takes the keyboard.
+    void activate(Form& form);
 
     // Timers of loaded forms.
     void timerStarted(Control& timer);
@@ -236,6 +241,7 @@ private:
     std::map<std::tuple<std::string_view, std::string_view, Event>, const Handler*> bindings_;
     std::vector<Control*> timers_;  // running, in start order
     std::vector<Form*> front_;      // shown forms, the one shown last at the back
+    Form* active_ = nullptr;        // the shown form whose window has the keyboard
     std::vector<std::unique_ptr<Form::Loaded>> graveyard_;
     int depth_ = 0;  // handlers on the stack
     bool failing_ = false;  // a runtime error is being reported: no handler runs any more

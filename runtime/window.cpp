@@ -4,14 +4,18 @@
 #include "runtime.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace rt {
@@ -116,8 +120,18 @@ void drawShape(QPainter& p, const Control& c)
 
 } // namespace
 
-FormWindow::FormWindow(Form& form) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form_(form)
+FormWindow::FormWindow(Form& form)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form_(form), keys_(form.runtime().repeatsDetectable())
 {
+    hold_.setSingleShot(true);
+    hold_.setTimerType(Qt::PreciseTimer);
+    hold_.setInterval(KeyStrokes::holdMs);
+    connect(&hold_, &QTimer::timeout, this, [this] {
+        // On a busy machine the timer can win against a repeat press that is already here.
+        const QPointer<FormWindow> self(this);
+        QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+        if (self) raiseKeyUps(keys_.expire());
+    });
     const FormDef& def = form.definition();
     setWindowTitle(qstr(def.caption));
     setMouseTracking(true);
@@ -200,7 +214,13 @@ void FormWindow::sync(Control& c)
     }
 }
 
-bool FormWindow::live() const { return form_.window() == this; }
+bool FormWindow::live() const { return !orphaned_ && form_.window() == this; }
+
+void FormWindow::orphan()
+{
+    orphaned_ = true;
+    hold_.stop();
+}
 
 Control* FormWindow::controlAt(QPoint p) const
 {
@@ -237,7 +257,9 @@ void FormWindow::paintEvent(QPaintEvent*)
 
 void FormWindow::mousePressEvent(QMouseEvent* e)
 {
-    if (!live() || e->button() != Qt::LeftButton) return;
+    if (!live()) return;
+    form_.runtime().activate(form_);
+    if (e->button() != Qt::LeftButton) return;
     // A double-click whose closing release went to a message box leaves no mark on later clicks.
     afterDouble_ = false;
     pressed_ = targetAt(e->position().toPoint());
@@ -275,24 +297,23 @@ void FormWindow::mouseMoveEvent(QMouseEvent* e)
     form_.runtime().raise(form_, c ? c->name() : std::string(), Event::MouseMove);
 }
 
-bool FormWindow::pressedHere(QKeyEvent* e)
+void FormWindow::keyInput(QKeyEvent* e, const std::string& target)
 {
-    if (e->type() == QEvent::KeyPress) {
-        down_.insert(e->key());
-        return false;
-    }
-    // A release whose press went elsewhere (the OK of a message box that just closed) is not ours.
-    if (e->isAutoRepeat() || !down_.contains(e->key())) return false;
-    down_.remove(e->key());
-    return true;
+    raiseKeyUps(e->type() == QEvent::KeyPress ? keys_.press(*e) : keys_.release(*e, target));
 }
 
-void FormWindow::keyPressEvent(QKeyEvent* e) { pressedHere(e); }
-
-void FormWindow::keyReleaseEvent(QKeyEvent* e)
+void FormWindow::raiseKeyUps(const std::vector<std::string>& targets)
 {
-    if (live() && pressedHere(e)) form_.runtime().raise(form_, {}, Event::KeyUp);
+    if (keys_.holding()) hold_.start();
+    else hold_.stop();
+    // A handler may unload the form: after that no KeyUp of it is raised any more.
+    for (const std::string& target : targets)
+        if (live()) form_.runtime().raise(form_, target, Event::KeyUp);
 }
+
+void FormWindow::keyPressEvent(QKeyEvent* e) { keyInput(e, {}); }
+
+void FormWindow::keyReleaseEvent(QKeyEvent* e) { keyInput(e, {}); }
 
 void FormWindow::closeEvent(QCloseEvent* e)
 {
@@ -302,17 +323,20 @@ void FormWindow::closeEvent(QCloseEvent* e)
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return QWidget::eventFilter(watched, e);
-    const bool counts = pressedHere(static_cast<QKeyEvent*>(e));
-    if (e->type() == QEvent::KeyPress || !live()) return false;
-    for (Control* c : form_.controls())
-        if (c->widget() == watched) {
-            if (counts) form_.runtime().raise(form_, c->name(), Event::KeyUp);
-            // A push button needs its releases (Space clicks on release); any other control's
-            // release is its own, not the form's.
-            return c->kind() != Kind::CommandButton;
-        }
-    return true;
+    const bool key = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease;
+    if ((!key && e->type() != QEvent::MouseButtonPress) || !live()) return QWidget::eventFilter(watched, e);
+    if (!key) {
+        form_.runtime().activate(form_);
+        return false;
+    }
+    const std::vector<Control*> controls = form_.controls();
+    const auto c = std::find_if(controls.begin(), controls.end(), [&](const Control* c) { return c->widget() == watched; });
+    if (c == controls.end()) return e->type() == QEvent::KeyRelease;
+    // Decided before the KeyUp runs, which may unload the form and its controls. A push button
+    // needs its releases (Space clicks on release); any other control's release is its own.
+    const bool own = e->type() == QEvent::KeyRelease && (*c)->kind() != Kind::CommandButton;
+    keyInput(static_cast<QKeyEvent*>(e), (*c)->name());
+    return own;
 }
 
 } // namespace rt

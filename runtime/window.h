@@ -3,10 +3,11 @@
 #pragma once
 
 #include "definitions.h"
+#include "keys.h"
 
 #include <QFont>
 #include <QRect>
-#include <QSet>
+#include <QTimer>
 #include <QWidget>
 
 #include <string>
@@ -38,6 +39,10 @@ public:
     // The control that takes mouse events at this pixel: the topmost visible windowless
     // control that is not a Shape; nullptr for bare background.
     Control* controlAt(QPoint p) const;
+    // A key release waits here, briefly, until it is known to be no auto-repeat.
+    bool holdsKeyRelease() const { return keys_.holding(); }
+    // The form has let go of this window, which waits for deletion and may outlive the form.
+    void orphan();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -54,13 +59,16 @@ private:
     bool live() const;  // false once the form is unloaded and this window waits for deletion
     std::string targetAt(QPoint p) const;
     void makeWidget(Control& c);
-    bool pressedHere(QKeyEvent* e);  // true for a release that counts as KeyUp
+    void keyInput(QKeyEvent* e, const std::string& target);
+    void raiseKeyUps(const std::vector<std::string>& targets);
 
     Form& form_;
     std::string pressed_;
     bool pressedValid_ = false;
     bool afterDouble_ = false;
-    QSet<int> down_;  // keys pressed in this window and not yet released
+    bool orphaned_ = false;
+    KeyStrokes keys_;
+    QTimer hold_;
 };
 
 } // namespace rt

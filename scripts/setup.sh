@@ -3,7 +3,7 @@
 # the Liberation fonts, and Xvfb with xdotool for the end-to-end test.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgtest-dev libgmock-dev
-          libgif-dev libxcb1-dev fonts-liberation xvfb xauth xdotool)
+          libgif-dev libxcb1-dev libxcb-xkb-dev fonts-liberation xvfb xauth xdotool)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -4,6 +4,9 @@
 #include "window.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QPointer>
+#include <QTest>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -11,8 +14,34 @@
 
 #include <utility>
 
+#include <stdexcept>
+
 namespace support {
 namespace {
+
+// The keycodes of a standard PC keyboard under X (evdev).
+quint32 keycodeOf(Qt::Key key)
+{
+    switch (key) {
+    case Qt::Key_Escape: return 9;
+    case Qt::Key_1: case Qt::Key_Exclam: return 10;
+    case Qt::Key_Period: case Qt::Key_Colon: return 60;
+    case Qt::Key_Backspace: return 22;
+    case Qt::Key_Tab: return 23;
+    case Qt::Key_Return: return 36;
+    case Qt::Key_Control: return 37;
+    case Qt::Key_A: return 38;
+    case Qt::Key_F: return 41;
+    case Qt::Key_Shift: return 50;
+    case Qt::Key_X: return 53;
+    case Qt::Key_B: return 56;
+    case Qt::Key_Space: return 65;
+    case Qt::Key_F1: return 67;
+    case Qt::Key_Left: return 113;
+    case Qt::Key_Down: return 116;
+    default: throw std::invalid_argument("no keycode for this key in the test support");
+    }
+}
 
 QPoint at(rt::Twips x, rt::Twips y) { return {rt::pixels(x), rt::pixels(y)}; }
 
@@ -42,8 +71,8 @@ int ScriptedBoxes::show(const QString& text, rt::BoxStyle style, const QString& 
     return rt::vbOK;
 }
 
-World::World(rt::Project p, QSize screen)
-    : project(std::move(p)), runtime(project, {clock, boxes, host, screen})
+World::World(rt::Project p, QSize screen, bool repeatsDetectable)
+    : project(std::move(p)), runtime(project, {clock, boxes, host, screen, repeatsDetectable})
 {
 }
 
@@ -64,15 +93,29 @@ void doubleClick(rt::Form& form, rt::Twips x, rt::Twips y)
 
 void moveTo(rt::Form& form, rt::Twips x, rt::Twips y) { mouse(form, QEvent::MouseMove, at(x, y), Qt::NoButton); }
 
-void releaseKey(rt::Form& form, Qt::Key key, bool autoRepeat)
+void sendKey(rt::Form& form, QEvent::Type type, Qt::Key key, quint64 time, bool autoRepeat)
 {
     QWidget* w = form.window();
     if (!w) throw rt::RuntimeError("key to a form that is not loaded");
     QWidget* target = w->focusWidget() ? w->focusWidget() : w;
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), autoRepeat);
-    QApplication::sendEvent(target, &release);
+    QKeyEvent e(type, key, Qt::NoModifier, keycodeOf(key), 0, 0, QString(), autoRepeat);
+    e.setTimestamp(time);
+    QApplication::sendEvent(target, &e);
+}
+
+void settleKeys(rt::Form& form)
+{
+    const QPointer<rt::FormWindow> w = form.window();
+    if (!QTest::qWaitFor([&] { return !w || !w->holdsKeyRelease(); }, 1000))
+        throw std::runtime_error("a key release is held for good");
+}
+
+void releaseKey(rt::Form& form, Qt::Key key, bool autoRepeat)
+{
+    const auto now = quint64(QDateTime::currentMSecsSinceEpoch());
+    sendKey(form, QEvent::KeyPress, key, now, autoRepeat);
+    sendKey(form, QEvent::KeyRelease, key, now + 1, autoRepeat);
+    settleKeys(form);
 }
 
 QRgb pixelAt(rt::Form& form, rt::Twips x, rt::Twips y)

@@ -5,6 +5,7 @@
 
 #include "runtime.h"
 
+#include <QEvent>
 #include <QObject>
 #include <QRegion>
 #include <QSize>
@@ -34,7 +35,7 @@ public:
 };
 
 struct World {
-    explicit World(rt::Project p, QSize screen = {1024, 768});
+    explicit World(rt::Project p, QSize screen = {1024, 768}, bool repeatsDetectable = false);
 
     rt::Form& form(std::string_view name) { return runtime.form(name); }
     void advance(rt::Millis ms) { clock.advance(ms); }
@@ -49,7 +50,12 @@ struct World {
 void click(rt::Form& form, rt::Twips x, rt::Twips y);
 void doubleClick(rt::Form& form, rt::Twips x, rt::Twips y);
 void moveTo(rt::Form& form, rt::Twips x, rt::Twips y);
-// A key stroke (press, then release) to the focused control of the form, or to the form itself.
+// A key event as the X server sends it, with the key's X keycode as native scan code and the
+// server time in milliseconds, to the focused control of the form or to the form itself.
+void sendKey(rt::Form& form, QEvent::Type type, Qt::Key key, quint64 time, bool autoRepeat = false);
+// Lets the form's window decide on a key release it holds back.
+void settleKeys(rt::Form& form);
+// A key stroke (press, then release) at the present time, settled.
 void releaseKey(rt::Form& form, Qt::Key key = Qt::Key_A, bool autoRepeat = false);
 // Pixel of the form's rendered window at twip position.
 QRgb pixelAt(rt::Form& form, rt::Twips x, rt::Twips y);

@@ -25,8 +25,9 @@ void expectFilled(const QImage& img, int rowFrom, int rowTo, int colFrom, int co
 {
     for (int y = rowFrom; y <= rowTo; ++y)
         for (int x = colFrom; x <= colTo; ++x) {
-            if (!except.contains(x, y))
+            if (!except.contains(x, y)) {
                 ASSERT_EQ(img.pixel(x, y), colour) << "at " << x << "," << y;
+            }
         }
 }
 

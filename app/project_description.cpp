@@ -72,7 +72,7 @@ rt::Project project()
             {"word2", "Timer1", Event::Timer, word::word2Timer1Timer},
             {"word2", "Text1", Event::KeyUp, word::word2Text1KeyUp},
         },
-        .metadata = {.productName = "Morvane", .internalName = "tesvirk", .version = "2.00", .icon = "load/tesvirk.ico"},
+        .metadata = {.productName = "Morvane", .internalName = "tesvirk", .version = MORVANE_VERSION, .icon = "load/tesvirk.ico"},
     };
 }
 

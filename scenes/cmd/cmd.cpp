@@ -2,7 +2,7 @@
 // the form's load to its unload.
 #include "cmd.h"
 
-namespace cmd {
+namespace scenes::cmd {
 namespace {
 
 rt::LabelDef line(std::string_view name, rt::Twips left, rt::Twips top, rt::Twips width, bool visible,
@@ -91,4 +91,4 @@ void cmdTimer1Timer(rt::Runtime& rt)
     cmd["command"].setVisible(blink != 1);
 }
 
-} // namespace cmd
+} // namespace scenes::cmd

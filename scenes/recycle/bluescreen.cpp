@@ -2,7 +2,7 @@
 // first key release.
 #include "recycle.h"
 
-namespace recycle {
+namespace scenes::recycle {
 
 namespace {
 
@@ -51,4 +51,4 @@ void bluescreenLoad(rt::Runtime& rt)
 
 void bluescreenKeyUp(rt::Runtime& rt) { rt.form("bluescreen").unload(); }
 
-} // namespace recycle
+} // namespace scenes::recycle

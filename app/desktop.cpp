@@ -40,15 +40,24 @@ rt::FormDef desktopForm()
     };
 }
 
+namespace {
+
+// How far above the screen's bottom edge the taskbar row, the bin and the start menu begin.
+constexpr rt::Twips taskbarRise = 450;
+constexpr rt::Twips recycleRise = 1600;
+constexpr rt::Twips startMenuRise = 6450;
+
+} // namespace
+
 // The stored tops fit the definition's height only; every screen gets the same distances from
 // its bottom edge.
 void desktopLoad(rt::Runtime& rt)
 {
     rt::Form& deskt = rt.form("deskt");
-    deskt["bar1"].setTop(rt.screenHeight() - 450.0f);
-    deskt["bar2"].setTop(rt.screenHeight() - 450.0f);
-    deskt["recycle"].setTop(rt.screenHeight() - 1600.0f);
-    deskt["taskbar3"].setTop(rt.screenHeight() - 6450.0f);
+    deskt["bar1"].setTop(rt.screenHeight() - taskbarRise);
+    deskt["bar2"].setTop(rt.screenHeight() - taskbarRise);
+    deskt["recycle"].setTop(rt.screenHeight() - recycleRise);
+    deskt["taskbar3"].setTop(rt.screenHeight() - startMenuRise);
 }
 
 // Only bare background raises it: over any visible control the control takes the move.

@@ -2,8 +2,19 @@
 // the form's load to its unload.
 #include "cmd.h"
 
-namespace cmd {
+namespace scenes::cmd {
 namespace {
+
+struct KeyStep {
+    int keycount;
+    const char* command;
+};
+
+// Each of the first nine key releases types the next character of the command.
+constexpr KeyStep keySteps[] = {
+    {1, "f"}, {2, "fo"}, {3, "for"}, {4, "form"}, {5, "forma"},
+    {6, "format"}, {7, "format "}, {8, "format C"}, {9, "format C:"},
+};
 
 rt::LabelDef line(std::string_view name, rt::Twips left, rt::Twips top, rt::Twips width, bool visible,
                   std::string_view caption)
@@ -59,20 +70,17 @@ void cmdFormKeyUp(rt::Runtime& rt)
     keycount += 1;
     cmd["Timer1"].setEnabled(false);
     cmd["command"].setVisible(true);
-    if (keycount == 1) cmd["command"].setCaption(QStringLiteral("f"));
-    else if (keycount == 2) cmd["command"].setCaption(QStringLiteral("fo"));
-    else if (keycount == 3) cmd["command"].setCaption(QStringLiteral("for"));
-    else if (keycount == 4) cmd["command"].setCaption(QStringLiteral("form"));
-    else if (keycount == 5) cmd["command"].setCaption(QStringLiteral("forma"));
-    else if (keycount == 6) cmd["command"].setCaption(QStringLiteral("format"));
-    else if (keycount == 7) cmd["command"].setCaption(QStringLiteral("format "));
-    else if (keycount == 8) cmd["command"].setCaption(QStringLiteral("format C"));
-    else if (keycount == 9) cmd["command"].setCaption(QStringLiteral("format C:"));
-    else if (keycount == 10) cmd["command2"].setVisible(true);
-    else if (keycount == 11)
+    for (const KeyStep& step : keySteps) {
+        if (keycount != step.keycount) continue;
+        cmd["command"].setCaption(QString::fromUtf8(step.command));
+        return;
+    }
+    if (keycount == 10) {
+        cmd["command2"].setVisible(true);
+    } else if (keycount == 11) {
         cmd["command2"].setCaption(
             QStringLiteral("Beim Formatieren von C: werden alle Daten gelöscht. Fortfahren ? (J/N) J"));
-    else if (keycount == 12) {
+    } else if (keycount == 12) {
         cmd["command3"].setVisible(true);
         cmd["Timer2"].setEnabled(true);
     } else if (keycount == 13) {
@@ -91,4 +99,4 @@ void cmdTimer1Timer(rt::Runtime& rt)
     cmd["command"].setVisible(blink != 1);
 }
 
-} // namespace cmd
+} // namespace scenes::cmd

@@ -4,7 +4,7 @@
 
 #include "runtime.h"
 
-namespace cmd {
+namespace scenes::cmd {
 
 struct CmdVars {
     int blink = 0;
@@ -18,4 +18,4 @@ void cmdFormKeyUp(rt::Runtime& rt);
 void cmdTimer2Timer(rt::Runtime& rt);
 void cmdTimer1Timer(rt::Runtime& rt);
 
-} // namespace cmd
+} // namespace scenes::cmd

@@ -2,7 +2,7 @@
 // seconds; at the tenth it hands over to the browser window. Nothing on it reacts to the user.
 #include "internet.h"
 
-namespace internet {
+namespace scenes::internet {
 
 rt::FormDef ie1Form()
 {
@@ -78,4 +78,4 @@ void ie1Timer1Timer(rt::Runtime& rt)
     }
 }
 
-} // namespace internet
+} // namespace scenes::internet

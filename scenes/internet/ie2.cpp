@@ -2,7 +2,7 @@
 // whose download link flees the pointer, until an error box closes the scene after 35 seconds.
 #include "internet.h"
 
-namespace internet {
+namespace scenes::internet {
 namespace {
 
 rt::LabelDef downloadLink(std::string_view name, rt::Twips left, rt::Twips top)
@@ -146,4 +146,4 @@ void ie2DownloadMouseMove(rt::Runtime& rt)
     ie2["down1"].setVisible(true);
 }
 
-} // namespace internet
+} // namespace scenes::internet

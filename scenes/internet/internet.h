@@ -4,7 +4,7 @@
 
 #include "runtime.h"
 
-namespace internet {
+namespace scenes::internet {
 
 struct DialUpVars {
     int counter = 0;
@@ -28,4 +28,4 @@ void ie2Down2MouseMove(rt::Runtime& rt);
 void ie2Down1MouseMove(rt::Runtime& rt);
 void ie2DownloadMouseMove(rt::Runtime& rt);
 
-} // namespace internet
+} // namespace scenes::internet

@@ -2,9 +2,15 @@
 // first key release.
 #include "recycle.h"
 
-namespace recycle {
+namespace scenes::recycle {
 
 namespace {
+
+// Where the two texts stand whatever the screen's size: left of its centre line, and the prompt
+// above its bottom edge.
+constexpr rt::Twips messageLeftOfCentre = 3600;
+constexpr rt::Twips promptLeftOfCentre = 2350;
+constexpr rt::Twips promptRise = 400;
 
 rt::LabelDef crashText(std::string_view name, rt::Twips left, rt::Twips top, rt::Twips width, rt::Twips height,
                        std::string_view caption)
@@ -44,11 +50,11 @@ rt::FormDef bluescreenForm()
 void bluescreenLoad(rt::Runtime& rt)
 {
     rt::Form& bs = rt.form("bluescreen");
-    bs["text1"].setLeft(rt.screenWidth() - rt.screenWidth() / 2 - 3600);
-    bs["text2"].setLeft(rt.screenWidth() - rt.screenWidth() / 2 - 2350);
-    bs["text2"].setTop(rt.screenHeight() - 400);
+    bs["text1"].setLeft(rt.screenWidth() - rt.screenWidth() / 2 - messageLeftOfCentre);
+    bs["text2"].setLeft(rt.screenWidth() - rt.screenWidth() / 2 - promptLeftOfCentre);
+    bs["text2"].setTop(rt.screenHeight() - promptRise);
 }
 
 void bluescreenKeyUp(rt::Runtime& rt) { rt.form("bluescreen").unload(); }
 
-} // namespace recycle
+} // namespace scenes::recycle

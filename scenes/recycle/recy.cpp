@@ -2,7 +2,7 @@
 // the files, and four ticks later the crash screen takes over.
 #include "recycle.h"
 
-namespace recycle {
+namespace scenes::recycle {
 
 rt::FormDef recyForm()
 {
@@ -52,4 +52,4 @@ void recyTimer1Timer(rt::Runtime& rt)
     }
 }
 
-} // namespace recycle
+} // namespace scenes::recycle

@@ -3,7 +3,7 @@
 
 #include "runtime.h"
 
-namespace recycle {
+namespace scenes::recycle {
 
 struct RecyVars {
     int counter = 0;
@@ -19,4 +19,4 @@ rt::FormDef bluescreenForm();
 void bluescreenLoad(rt::Runtime& rt);
 void bluescreenKeyUp(rt::Runtime& rt);
 
-} // namespace recycle
+} // namespace scenes::recycle

@@ -2,7 +2,7 @@
 // one real push button that cancels.
 #include "shutdown.h"
 
-namespace shutdown {
+namespace scenes::shutdown {
 
 rt::FormDef shutdownForm()
 {
@@ -30,4 +30,4 @@ void shutdownClick(rt::Runtime& rt)
 
 void shutdownCommand1Click(rt::Runtime& rt) { rt.form("shutdown").unload(); }
 
-} // namespace shutdown
+} // namespace scenes::shutdown

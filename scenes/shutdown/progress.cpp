@@ -3,7 +3,7 @@
 // its last tick ends the program, so its counter needs no reset.
 #include "shutdown.h"
 
-namespace shutdown {
+namespace scenes::shutdown {
 
 rt::FormDef shutdown2Form()
 {
@@ -57,4 +57,4 @@ void shutdown2Timer1Timer(rt::Runtime& rt)
     else if (counter == 4800) rt.end();
 }
 
-} // namespace shutdown
+} // namespace scenes::shutdown

@@ -4,7 +4,7 @@
 
 #include "runtime.h"
 
-namespace shutdown {
+namespace scenes::shutdown {
 
 struct Shutdown2Vars {
     int counter = 0;
@@ -18,4 +18,4 @@ rt::FormDef shutdown2Form();
 void shutdown2Load(rt::Runtime& rt);
 void shutdown2Timer1Timer(rt::Runtime& rt);
 
-} // namespace shutdown
+} // namespace scenes::shutdown

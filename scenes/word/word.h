@@ -4,7 +4,7 @@
 
 #include "runtime.h"
 
-namespace word {
+namespace scenes::word {
 
 struct Word2Vars {
     int keycount = 0;
@@ -22,4 +22,4 @@ void word2Timer2Timer(rt::Runtime& rt);
 void word2Timer1Timer(rt::Runtime& rt);
 void word2Text1KeyUp(rt::Runtime& rt);
 
-} // namespace word
+} // namespace scenes::word

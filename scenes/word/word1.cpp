@@ -1,7 +1,7 @@
 // The splash `word1`: stands for one interval of its timer, then hands over to the document.
 #include "word.h"
 
-namespace word {
+namespace scenes::word {
 
 rt::FormDef word1Form()
 {
@@ -26,4 +26,4 @@ void word1Timer1Timer(rt::Runtime& rt)
     rt.form("word1").unload();
 }
 
-} // namespace word
+} // namespace scenes::word

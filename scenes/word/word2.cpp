@@ -2,7 +2,7 @@
 // the flashing cover and the unload, each driven by one of the form's four timers.
 #include "word.h"
 
-namespace word {
+namespace scenes::word {
 namespace {
 
 constexpr rt::Color red = 0x0000FF;
@@ -121,4 +121,4 @@ void word2Text1KeyUp(rt::Runtime& rt)
     }
 }
 
-} // namespace word
+} // namespace scenes::word

@@ -16,7 +16,7 @@
 #include <vector>
 
 using namespace rt;
-using cmd::CmdVars;
+using scenes::cmd::CmdVars;
 using support::World;
 
 namespace {
@@ -322,7 +322,7 @@ TEST(Cmd, RendersLightGreyCourierOnBlackAtTheTopLeft)
     EXPECT_EQ(underscore.other, 0);
     for (const char* name : {"command2", "command3", "command4"})
         EXPECT_EQ(inkIn(image, cmd[name]).brightest, 0) << name;
-    const QFontInfo font(qtFont(std::get<LabelDef>(cmd::cmdForm().controls[6]).font));
+    const QFontInfo font(qtFont(std::get<LabelDef>(scenes::cmd::cmdForm().controls[6]).font));
     EXPECT_TRUE(font.fixedPitch()) << font.family().toStdString();
     EXPECT_TRUE(font.bold());
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 using namespace rt;
-using internet::BrowserVars;
-using internet::DialUpVars;
+using scenes::internet::BrowserVars;
+using scenes::internet::DialUpVars;
 using support::World;
 
 namespace {

@@ -18,7 +18,7 @@
 #include <vector>
 
 using namespace rt;
-using recycle::RecyVars;
+using scenes::recycle::RecyVars;
 using support::World;
 
 namespace {

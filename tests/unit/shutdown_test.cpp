@@ -35,7 +35,7 @@ const QString at4500 = "PC herunterfahren...";
 // Command1's centre, in twips.
 constexpr Twips cancelX = 3240 + 1095 / 2, cancelY = 2520 + 255 / 2;
 
-int counter(World& w) { return w.form("shutdown2").vars<shutdown::Shutdown2Vars>().counter; }
+int counter(World& w) { return w.form("shutdown2").vars<scenes::shutdown::Shutdown2Vars>().counter; }
 
 // Shows the dialog and clicks its title band: the progress window starts at the clock's now.
 void confirm(World& w)

@@ -15,7 +15,7 @@
 
 using namespace rt;
 using support::World;
-using word::Word2Vars;
+using scenes::word::Word2Vars;
 
 namespace {
 

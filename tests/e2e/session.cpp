@@ -19,8 +19,11 @@ bool near(QRgb a, QRgb b, int tolerance)
            std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
-Session::Session()
+Session::Session() : Session(QProcessEnvironment::systemEnvironment()) {}
+
+Session::Session(const QProcessEnvironment& environment)
 {
+    program_.setProcessEnvironment(environment);
     program_.setProgram(QStringLiteral(TESVIRK_PATH));
     program_.setProcessChannelMode(QProcess::ForwardedChannels);
     program_.start();

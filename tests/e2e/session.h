@@ -14,6 +14,7 @@ namespace e2e {
 class Session {
 public:
     Session();   // starts tesvirk
+    explicit Session(const QProcessEnvironment& environment);
     ~Session();  // kills it if it still runs
 
     QImage screen() const;

@@ -65,6 +65,16 @@ bool Session::waitForPixel(int x, int y, QRgb colour, int ms, int tolerance) con
     return waitFor([&] { return near(pixel(x, y), colour, tolerance); }, ms);
 }
 
+int Session::countPixels(const QRect& area, const std::function<bool(QRgb)>& match) const
+{
+    const QImage shot = screen();
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (match(shot.pixel(x, y))) ++count;
+    return count;
+}
+
 bool Session::waitForExit(int ms) { return program_.waitForFinished(ms); }
 
 void Session::waitForDesktop()

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,8 @@ public:
     // Polls until cond holds; false after `ms` milliseconds.
     bool waitFor(const std::function<bool()>& cond, int ms) const;
     bool waitForPixel(int x, int y, QRgb colour, int ms, int tolerance = 8) const;
+    // How many pixels of `area` on the screen match.
+    int countPixels(const QRect& area, const std::function<bool(QRgb)>& match) const;
     bool running() const { return program_.state() != QProcess::NotRunning; }
     bool waitForExit(int ms);
     int exitCode() const { return program_.exitCode(); }

@@ -19,6 +19,10 @@ bool near(QRgb a, QRgb b, int tolerance)
            std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
+bool dark(QRgb c) { return qRed(c) < 110 && qGreen(c) < 110 && qBlue(c) < 110; }
+
+bool paintedBlue(QRgb c) { return qBlue(c) > qRed(c) + 60 && !near(c, navy, 30); }
+
 Session::Session() : Session(QProcessEnvironment::systemEnvironment()) {}
 
 Session::Session(const QProcessEnvironment& environment)

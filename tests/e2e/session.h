@@ -45,6 +45,10 @@ private:
 };
 
 bool near(QRgb a, QRgb b, int tolerance = 8);
+// Print and the black of pictures.
+bool dark(QRgb c);
+// The painted blue of a title bar or a splash band, which the desktop's navy is not.
+bool paintedBlue(QRgb c);
 
 constexpr QRgb navy = qRgb(0, 0, 128);
 constexpr int screenWidth = 1024, screenHeight = 768;

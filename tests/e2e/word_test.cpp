@@ -8,26 +8,19 @@
 
 using namespace e2e;
 
-namespace {
-
-bool dark(QRgb c) { return qRed(c) < 110 && qGreen(c) < 110 && qBlue(c) < 110; }
-
-} // namespace
-
 TEST(WordProcessor, NineKeysUncoverTheSentenceThenBoxesBombAndCoverLeadBackToTheDesktop)
 {
     Session s;
     s.waitForDesktop();
     Session::doubleClick(54, 283);  // the word-processor icon
     const int splashLeft = (screenWidth - 399) / 2, splashTop = (screenHeight - 316) / 2;
-    const auto blue = [](QRgb c) { return qBlue(c) > qRed(c) + 60 && !near(c, navy, 30); };
-    ASSERT_TRUE(s.waitFor([&] { return blue(s.pixel(splashLeft + 200, splashTop + 90)); }, 5000)) << "no splash";
+    ASSERT_TRUE(s.waitFor([&] { return paintedBlue(s.pixel(splashLeft + 200, splashTop + 90)); }, 5000)) << "no splash";
     s.keep(QStringLiteral("word1"));
     EXPECT_TRUE(near(s.pixel(splashLeft + 200, splashTop + 40), qRgb(255, 255, 255), 20));
 
     // The document, 692 x 587 pixels, centred: its title bar lies above the splash.
     const int left = (screenWidth - 692) / 2, top = (screenHeight - 587) / 2;
-    ASSERT_TRUE(s.waitFor([&] { return blue(s.pixel(left + 300, top + 12)); }, 8000)) << "no document";
+    ASSERT_TRUE(s.waitFor([&] { return paintedBlue(s.pixel(left + 300, top + 12)); }, 8000)) << "no document";
     // Where the splash showed its blue band, the document's empty page.
     EXPECT_TRUE(near(s.pixel(splashLeft + 200, splashTop + 90), qRgb(255, 255, 255), 4)) << "the splash is still there";
     s.keep(QStringLiteral("word2"));

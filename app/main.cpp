@@ -45,11 +45,11 @@ bool xDisplayReachable(int argc, char** argv)
     xcb_disconnect(connection);
     if (!reachable) {
         const std::string_view program = app::project().metadata.internalName;
+        const int length = int(program.size());
         if (display.isEmpty())
-            std::fprintf(stderr, "%.*s: Kein X-Display erreichbar: DISPLAY ist nicht gesetzt.\n", int(program.size()),
-                         program.data());
+            std::fprintf(stderr, "%.*s: Kein X-Display erreichbar: DISPLAY ist nicht gesetzt.\n", length, program.data());
         else
-            std::fprintf(stderr, "%.*s: Kein X-Display erreichbar unter „%s“.\n", int(program.size()), program.data(),
+            std::fprintf(stderr, "%.*s: Kein X-Display erreichbar unter „%s“.\n", length, program.data(),
                          display.constData());
     }
     return reachable;

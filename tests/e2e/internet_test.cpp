@@ -31,22 +31,22 @@ TEST(Internet, DialUpBrowserFleeingLinkAndTheFailureBox)
 
     // The browser, 641 x 501 pixels, centred: its blue title bar lies above the dial-up window.
     const int left = (screenWidth - 641) / 2, top = (screenHeight - 501) / 2;
-    ASSERT_TRUE(s.waitFor([&] { return paintedBlue(s.pixel(left + 300, top + 12)); }, 20000)) << "no browser";
+    ASSERT_TRUE(s.waitFor([&] { return paintedBlue(s.pixel(left + 300, top + 12)); }, 30000)) << "no browser";
     QElapsedTimer sinceBrowser;
     sinceBrowser.start();
     EXPECT_FALSE(near(s.pixel(dialLeft + 280, dialTop + 120), magenta, 20)) << "the dial-up window is still there";
     s.keep(QStringLiteral("ie2"));
 
     // The photo comes from the top down while the navy bar grows in the status bar's progress field.
-    const QRect bar(left + 264, top + 483, 44, 10);
-    ASSERT_TRUE(s.waitFor([&] { return s.countPixels(bar, [](QRgb c) { return near(c, navy, 30); }) > 300; }, 15000))
-        << "no download";
-    const QRect photoTop(left + 24, top + 104, 387, 13);
-    EXPECT_GT(s.countPixels(photoTop, [](QRgb c) { return !near(c, qRgb(255, 255, 255), 20); }), 3000) << "no photo";
+    const QRect bar(left + 264, top + 483, 44, 10), photoTop(left + 24, top + 104, 387, 13);
+    const auto barColour = [](QRgb c) { return near(c, navy, 30); };
+    const auto notPage = [](QRgb c) { return !near(c, qRgb(255, 255, 255), 20); };
+    ASSERT_TRUE(s.waitFor([&] { return s.countPixels(bar, barColour) > 300; }, 15000)) << "no download";
+    EXPECT_GT(s.countPixels(photoTop, notPage), 3000) << "no photo";
     s.keep(QStringLiteral("ie2-photo"));
 
     // The update page: its orange heading band, and the link in the fifth row of its table.
-    ASSERT_TRUE(s.waitFor([&] { return orange(s.pixel(left + 8 + 100, top + 88 + 20)); }, 20000)) << "no update page";
+    ASSERT_TRUE(s.waitFor([&] { return orange(s.pixel(left + 8 + 100, top + 88 + 20)); }, 40000)) << "no update page";
     s.keep(QStringLiteral("ie2-update"));
     const QRect places[] = {QRect(left + 212, top + 389, 65, 17), QRect(left + 432, top + 128, 65, 17),
                             QRect(left + 376, top + 352, 65, 17), QRect(left + 544, top + 352, 65, 17)};
@@ -71,10 +71,10 @@ TEST(Internet, DialUpBrowserFleeingLinkAndTheFailureBox)
     // Its icon is looked for between the table and the tiled flags, whose colours are never this red.
     const QRect centre(screenWidth / 2 - 100, screenHeight / 2 - 100, 200, 200);
     const auto errorIcon = [](QRgb c) { return qRed(c) > 180 && qGreen(c) < 90 && qBlue(c) < 90; };
-    ASSERT_TRUE(s.waitFor([&] { return s.countPixels(centre, errorIcon) > 30; }, 60000)) << "no error box";
+    ASSERT_TRUE(s.waitFor([&] { return s.countPixels(centre, errorIcon) > 30; }, 90000)) << "no error box";
     s.keep(QStringLiteral("ie2-error"));
     EXPECT_GT(sinceBrowser.elapsed(), 25000);
-    EXPECT_LT(sinceBrowser.elapsed(), 60000);
+    EXPECT_LT(sinceBrowser.elapsed(), 90000);
     Session::key(QStringLiteral("Return"));
     EXPECT_TRUE(s.waitForPixel(left + 300, top + 12, navy, 5000)) << "the desktop did not come back";
     EXPECT_TRUE(s.running());

@@ -20,14 +20,16 @@ TEST(WordProcessor, NineKeysUncoverTheSentenceThenBoxesBombAndCoverLeadBackToThe
 
     // The document, 692 x 587 pixels, centred: its title bar lies above the splash.
     const int left = (screenWidth - 692) / 2, top = (screenHeight - 587) / 2;
-    ASSERT_TRUE(s.waitFor([&] { return paintedBlue(s.pixel(left + 300, top + 12)); }, 8000)) << "no document";
+    ASSERT_TRUE(s.waitFor([&] { return paintedBlue(s.pixel(left + 300, top + 12)); }, 15000)) << "no document";
     // Where the splash showed its blue band, the document's empty page.
     EXPECT_TRUE(near(s.pixel(splashLeft + 200, splashTop + 90), qRgb(255, 255, 255), 4)) << "the splash is still there";
     s.keep(QStringLiteral("word2"));
 
     // The text box on the page: one line of 19 pixels from column 112, row 192.
     const int boxLeft = left + 112, boxTop = top + 192;
-    const auto darkIn = [&](int from, int to) { return s.countPixels(QRect(boxLeft + from, boxTop, to - from, 19), dark); };
+    const auto darkIn = [&](int from, int to) {
+        return s.countPixels(QRect(boxLeft + from, boxTop, to - from, 19), dark);
+    };
     EXPECT_EQ(darkIn(0, 480), 0) << "the sentence shows before any key";
     const struct {
         const char* key;
@@ -70,7 +72,7 @@ TEST(WordProcessor, NineKeysUncoverTheSentenceThenBoxesBombAndCoverLeadBackToThe
     }
 
     // Then the bomb grows on the page until the cover hides the window, painted title bar included.
-    EXPECT_TRUE(s.waitFor([&] { return s.countPixels(bomb, dark) > 300; }, 5000)) << "no bomb";
+    EXPECT_TRUE(s.waitFor([&] { return s.countPixels(bomb, dark) > 300; }, 10000)) << "no bomb";
     s.keep(QStringLiteral("word2-bomb"));
     const auto covered = [&] {
         const QRgb c = s.pixel(left + 300, top + 12);

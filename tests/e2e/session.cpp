@@ -19,8 +19,15 @@ bool near(QRgb a, QRgb b, int tolerance)
            std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
-Session::Session()
+bool dark(QRgb c) { return qRed(c) < 110 && qGreen(c) < 110 && qBlue(c) < 110; }
+
+bool paintedBlue(QRgb c) { return qBlue(c) > qRed(c) + 60 && !near(c, navy, 30); }
+
+Session::Session() : Session(QProcessEnvironment::systemEnvironment()) {}
+
+Session::Session(const QProcessEnvironment& environment)
 {
+    program_.setProcessEnvironment(environment);
     program_.setProgram(QStringLiteral(TESVIRK_PATH));
     program_.setProcessChannelMode(QProcess::ForwardedChannels);
     program_.start();
@@ -60,6 +67,16 @@ bool Session::waitFor(const std::function<bool()>& cond, int ms) const
 bool Session::waitForPixel(int x, int y, QRgb colour, int ms, int tolerance) const
 {
     return waitFor([&] { return near(pixel(x, y), colour, tolerance); }, ms);
+}
+
+int Session::countPixels(const QRect& area, const std::function<bool(QRgb)>& match) const
+{
+    const QImage shot = screen();
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (match(shot.pixel(x, y))) ++count;
+    return count;
 }
 
 bool Session::waitForExit(int ms) { return program_.waitForFinished(ms); }

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,7 @@ namespace e2e {
 class Session {
 public:
     Session();   // starts tesvirk
+    explicit Session(const QProcessEnvironment& environment);
     ~Session();  // kills it if it still runs
 
     QImage screen() const;
@@ -23,6 +25,8 @@ public:
     // Polls until cond holds; false after `ms` milliseconds.
     bool waitFor(const std::function<bool()>& cond, int ms) const;
     bool waitForPixel(int x, int y, QRgb colour, int ms, int tolerance = 8) const;
+    // How many pixels of `area` on the screen match.
+    int countPixels(const QRect& area, const std::function<bool(QRgb)>& match) const;
     bool running() const { return program_.state() != QProcess::NotRunning; }
     bool waitForExit(int ms);
     int exitCode() const { return program_.exitCode(); }
@@ -41,6 +45,10 @@ private:
 };
 
 bool near(QRgb a, QRgb b, int tolerance = 8);
+// Print and the black of pictures.
+bool dark(QRgb c);
+// The painted blue of a title bar or a splash band, which the desktop's navy is not.
+bool paintedBlue(QRgb c);
 
 constexpr QRgb navy = qRgb(0, 0, 128);
 constexpr int screenWidth = 1024, screenHeight = 768;

@@ -15,7 +15,7 @@ QPoint at(rt::Twips x, rt::Twips y) { return {rt::pixels(x), rt::pixels(y)}; }
 void mouse(rt::Form& form, QEvent::Type type, QPoint p, Qt::MouseButtons buttons)
 {
     QWidget* w = form.window();
-    if (!w) throw rt::RuntimeError("input to a form that is not loaded");
+    if (!w) throw RuntimeError("input to a form that is not loaded");
     QWidget* target = w->childAt(p);
     if (!target) target = w;
     const QPoint local = target->mapFrom(w, p);
@@ -63,7 +63,7 @@ void moveTo(rt::Form& form, rt::Twips x, rt::Twips y) { mouse(form, QEvent::Mous
 void releaseKey(rt::Form& form, Qt::Key key, bool autoRepeat)
 {
     QWidget* w = form.window();
-    if (!w) throw rt::RuntimeError("key to a form that is not loaded");
+    if (!w) throw RuntimeError("key to a form that is not loaded");
     QWidget* target = w->focusWidget() ? w->focusWidget() : w;
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
     QApplication::sendEvent(target, &press);

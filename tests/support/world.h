@@ -3,7 +3,9 @@
 // sent through the same Qt event handlers the real windows use.
 #pragma once
 
+#include "manual_clock.h"
 #include "runtime.h"
+#include "throwing_host.h"
 
 #include <QSize>
 
@@ -38,9 +40,9 @@ struct World {
     void advance(rt::Millis ms) { clock.advance(ms); }
 
     rt::Project project;
-    rt::ManualClock clock;
+    ManualClock clock;
     ScriptedBoxes boxes;
-    rt::ThrowingHost host;
+    ThrowingHost host;
     rt::Runtime runtime;
 };
 

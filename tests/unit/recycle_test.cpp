@@ -19,6 +19,8 @@
 
 using namespace rt;
 using recycle::RecyVars;
+using support::ManualClock;
+using support::ThrowingHost;
 using support::World;
 
 namespace {

@@ -16,6 +16,9 @@
 #include <vector>
 
 using namespace rt;
+using support::ManualClock;
+using support::ProgramEnded;
+using support::RuntimeError;
 using support::World;
 
 namespace {

@@ -15,6 +15,7 @@
 #include <vector>
 
 using namespace rt;
+using support::ProgramEnded;
 using support::World;
 
 namespace {

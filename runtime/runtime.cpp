@@ -281,13 +281,13 @@ void Form::show()
         w->setGeometry(screen);
         // With a window manager the full-screen state keeps panels from covering the form; the
         // geometry above is what counts without one.
-        if (!runtime_.env_.screen) w->setWindowState(w->windowState() | Qt::WindowFullScreen);
+        if (!runtime_.env_.headless) w->setWindowState(w->windowState() | Qt::WindowFullScreen);
     } else {
         const QSize size(pixels(def_.width), pixels(def_.height));
         w->setGeometry(QRect(screen.topLeft() + QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2), size));
     }
     w->show();
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
+    if (!runtime_.env_.headless) w->raise();
     w->activateWindow();
     QWidget* focus = w;
     int best = INT32_MAX;
@@ -540,7 +540,7 @@ void run(const Project& project)
     RealClock clock;
     QtMessageBoxes boxes;
     ProcessHost host;
-    Runtime runtime(project, {clock, boxes, host, std::nullopt});
+    Runtime runtime(project, {.clock = clock, .boxes = boxes, .host = host});
     runtime.start();
     QApplication::exec();
     host.end();

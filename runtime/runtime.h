@@ -176,6 +176,9 @@ struct Environment {
     MessageBoxes& boxes;
     Host& host;
     std::optional<QSize> screen;  // pixels; none: the primary screen
+    // No window system to stack or maximise windows (the tests' offscreen screens): only the
+    // geometry places a form, and a shown form is not raised.
+    bool headless = false;
 };
 
 class Runtime : private TickSource {

@@ -97,7 +97,8 @@ struct BoxWorld {
     ManualClock clock;
     Boxes boxes;
     ThrowingHost host;
-    Runtime runtime{project, {clock, boxes, host, QSize(1024, 768)}};
+    Runtime runtime{project,
+                    {.clock = clock, .boxes = boxes, .host = host, .screen = QSize(1024, 768), .headless = true}};
 };
 
 } // namespace

@@ -390,6 +390,23 @@ TEST(Runtime, FormsAreCentredOrCoverTheWholeScreen)
     EXPECT_EQ(w.runtime.screenHeight(), 9000.0f);
 }
 
+TEST(Runtime, AMaximisedFormAsksForTheFullScreenStateOnlyWhereAWindowManagerKeepsIt)
+{
+    for (bool headless : {false, true}) {
+        const Project p = fixture();
+        ManualClock clock;
+        support::ScriptedBoxes boxes;
+        support::ThrowingHost host;
+        Runtime runtime(p, {.clock = clock, .boxes = boxes, .host = host, .screen = QSize(800, 600),
+                            .headless = headless});
+        runtime.form("full").show();
+        const bool fullScreen = runtime.form("full").window()->windowState() & Qt::WindowFullScreen;
+        EXPECT_EQ(fullScreen, !headless) << "headless " << headless;
+        runtime.form("keys").show();
+        EXPECT_FALSE(runtime.form("keys").window()->windowState() & Qt::WindowFullScreen);
+    }
+}
+
 TEST(Runtime, ThePointerCounterHidesThePointerBelowZero)
 {
     World w(fixture());
@@ -479,7 +496,7 @@ TEST(Runtime, ARuntimeErrorIsReportedOnceWhileItsBoxIsOpen)
     support::ScriptedBoxes boxes;
     CountingHost host;
     host.clock = &clock;
-    Runtime runtime(p, {clock, boxes, host, QSize(1024, 768)});
+    Runtime runtime(p, {.clock = clock, .boxes = boxes, .host = host, .screen = QSize(1024, 768), .headless = true});
     runtime.form("main").show();
     EXPECT_THROW(clock.advance(100), RuntimeError);
     EXPECT_EQ(host.failures, 1);

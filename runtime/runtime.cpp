@@ -238,16 +238,14 @@ struct Form::Loaded {
 
     ~Loaded()
     {
+        // A handler of the window may still be on the stack.
         if (window) window->deleteLater();
     }
 };
 
 Form::Form(Runtime& runtime, const FormDef& def) : runtime_(runtime), def_(def), variables_(def.variables) {}
 
-Form::~Form()
-{
-    if (loaded_ && loaded_->window) delete loaded_->window.data();
-}
+Form::~Form() = default;
 
 bool Form::visible() const { return loaded_ && loaded_->visible; }
 
@@ -354,7 +352,7 @@ void Form::failNoVariables() const
 
 // ---------------------------------------------------------------- Runtime
 
-Runtime::Runtime(const Project& project, Environment env) : project_(project), env_(env)
+Runtime::Runtime(Project project, Environment env) : project_(std::move(project)), env_(env)
 {
     applyLook();
     for (const Binding& b : project_.bindings) {
@@ -378,6 +376,8 @@ Runtime::~Runtime()
     if (cursorCounter_ < 0) QGuiApplication::restoreOverrideCursor();
     graveyard_.clear();  // before the forms its windows still point to
     instances_.clear();
+    // No window outlives the form it draws.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void Runtime::start() { form(project_.startupForm).show(); }
@@ -530,7 +530,7 @@ QImage Runtime::loadPicture(std::string_view file)
 
 // ---------------------------------------------------------------- run
 
-void run(const Project& project)
+void run(Project project)
 {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(qstr(project.metadata.productName));
@@ -540,7 +540,7 @@ void run(const Project& project)
     RealClock clock;
     QtMessageBoxes boxes;
     ProcessHost host;
-    Runtime runtime(project, {.clock = clock, .boxes = boxes, .host = host});
+    Runtime runtime(std::move(project), {.clock = clock, .boxes = boxes, .host = host});
     runtime.start();
     QApplication::exec();
     host.end();

@@ -183,7 +183,7 @@ struct Environment {
 
 class Runtime : private TickSource {
 public:
-    Runtime(const Project& project, Environment env);
+    Runtime(Project project, Environment env);
     ~Runtime() override;
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -229,7 +229,7 @@ private:
     friend class Form;
     friend class Control;
 
-    const Project& project_;
+    const Project project_;  // forms and bindings are pointed into: the runtime keeps its own
     Environment env_;
     std::map<std::string, std::unique_ptr<Form>, std::less<>> instances_;
     std::map<std::tuple<std::string_view, std::string_view, Event>, const Handler*> bindings_;
@@ -242,6 +242,6 @@ private:
 };
 
 // Starts the program: real clock, real boxes, the process host. Never returns.
-[[noreturn]] void run(const Project& project);
+[[noreturn]] void run(Project project);
 
 } // namespace rt

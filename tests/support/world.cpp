@@ -39,7 +39,7 @@ int ScriptedBoxes::show(const QString& text, rt::BoxStyle style, const QString& 
 }
 
 World::World(rt::Project p, QSize screen)
-    : project(std::move(p)), runtime(project, {.clock = clock, .boxes = boxes, .host = host, .screen = screen, .headless = true})
+    : runtime(std::move(p), {.clock = clock, .boxes = boxes, .host = host, .screen = screen, .headless = true})
 {
 }
 

@@ -39,7 +39,6 @@ struct World {
     rt::Form& form(std::string_view name) { return runtime.form(name); }
     void advance(rt::Millis ms) { clock.advance(ms); }
 
-    rt::Project project;
     ManualClock clock;
     ScriptedBoxes boxes;
     ThrowingHost host;

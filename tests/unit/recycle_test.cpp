@@ -93,11 +93,10 @@ struct RaisingBoxes : support::ScriptedBoxes {
 // The test world with message boxes of the test's choosing.
 template <class Boxes>
 struct BoxWorld {
-    Project project = app::project();
     ManualClock clock;
     Boxes boxes;
     ThrowingHost host;
-    Runtime runtime{project,
+    Runtime runtime{app::project(),
                     {.clock = clock, .boxes = boxes, .host = host, .screen = QSize(1024, 768), .headless = true}};
 };
 

@@ -365,6 +365,25 @@ TEST(Runtime, TabAndClicksOnTheBackgroundLeaveTheFocusWithTheControls)
     EXPECT_TRUE(keys.window()->hasFocus());
 }
 
+TEST(Runtime, NoWindowOutlivesItsRuntime)
+{
+    auto formWindows = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) n += qobject_cast<FormWindow*>(w) ? 1 : 0;
+        return n;
+    };
+    {
+        World w(fixture({{"main", "front", Event::Click, [](Runtime& r) { r.form("keys").unload(); }}}));
+        w.form("main").show();
+        w.form("keys").show();
+        w.form("full").show();
+        w.form("full").unload();
+        support::click(w.form("main"), 100, 100);  // unloads from inside a handler
+        EXPECT_FALSE(w.form("keys").loaded());
+    }
+    EXPECT_EQ(formWindows(), 0);
+}
+
 TEST(Runtime, DrawsInDefinitionOrderEarlierInFront)
 {
     World w(fixture());
@@ -393,11 +412,10 @@ TEST(Runtime, FormsAreCentredOrCoverTheWholeScreen)
 TEST(Runtime, AMaximisedFormAsksForTheFullScreenStateOnlyWhereAWindowManagerKeepsIt)
 {
     for (bool headless : {false, true}) {
-        const Project p = fixture();
         ManualClock clock;
         support::ScriptedBoxes boxes;
         support::ThrowingHost host;
-        Runtime runtime(p, {.clock = clock, .boxes = boxes, .host = host, .screen = QSize(800, 600),
+        Runtime runtime(fixture(), {.clock = clock, .boxes = boxes, .host = host, .screen = QSize(800, 600),
                             .headless = headless});
         runtime.form("full").show();
         const bool fullScreen = runtime.form("full").window()->windowState() & Qt::WindowFullScreen;
@@ -496,7 +514,7 @@ TEST(Runtime, ARuntimeErrorIsReportedOnceWhileItsBoxIsOpen)
     support::ScriptedBoxes boxes;
     CountingHost host;
     host.clock = &clock;
-    Runtime runtime(p, {.clock = clock, .boxes = boxes, .host = host, .screen = QSize(1024, 768), .headless = true});
+    Runtime runtime(std::move(p), {.clock = clock, .boxes = boxes, .host = host, .screen = QSize(1024, 768), .headless = true});
     runtime.form("main").show();
     EXPECT_THROW(clock.advance(100), RuntimeError);
     EXPECT_EQ(host.failures, 1);

@@ -249,6 +249,10 @@ Form::~Form() = default;
 
 bool Form::visible() const { return loaded_ && loaded_->visible; }
 
+bool Form::timersLive() const { return loaded_ && loaded_->timersLive; }
+
+void Form::releaseUnloaded(Badge<Runtime>) { unloaded_.clear(); }
+
 FormWindow* Form::window() const { return loaded_ ? loaded_->window.data() : nullptr; }
 
 QImage Form::picture() const { return loaded_ ? loaded_->picture : QImage(); }
@@ -264,7 +268,7 @@ void Form::load()
     if (!loaded_) return;  // the Load handler unloaded the form again
     loaded_->timersLive = true;
     for (auto& c : loaded_->controls)
-        if (c->kind() == Kind::Timer && c->enabled_) runtime_.timerStarted(*c);
+        if (c->kind() == Kind::Timer && c->enabled()) runtime_.timerStarted(*c);
 }
 
 void Form::show()
@@ -279,23 +283,23 @@ void Form::show()
         w->setGeometry(screen);
         // With a window manager the full-screen state keeps panels from covering the form; the
         // geometry above is what counts without one.
-        if (!runtime_.env_.headless) w->setWindowState(w->windowState() | Qt::WindowFullScreen);
+        if (!runtime_.headless()) w->setWindowState(w->windowState() | Qt::WindowFullScreen);
     } else {
         const QSize size(pixels(def_.width), pixels(def_.height));
         w->setGeometry(QRect(screen.topLeft() + QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2), size));
     }
     w->show();
-    if (!runtime_.env_.headless) w->raise();
+    if (!runtime_.headless()) w->raise();
     w->activateWindow();
     QWidget* focus = w;
     int best = INT32_MAX;
     for (auto& c : loaded_->controls)
-        if (c->windowed() && c->visible_ && c->widget() && c->widget()->isEnabled() && c->tabIndex() < best) {
+        if (c->windowed() && c->visible() && c->widget() && c->widget()->isEnabled() && c->tabIndex() < best) {
             best = c->tabIndex();
             focus = c->widget();
         }
     focus->setFocus(Qt::ActiveWindowFocusReason);
-    runtime_.formShown(*this);
+    runtime_.formShown({}, *this);
 }
 
 void Form::hide()
@@ -303,8 +307,7 @@ void Form::hide()
     if (!loaded_ || !loaded_->visible) return;
     loaded_->visible = false;
     loaded_->window->hide();
-    runtime_.formGone(*this);
-    runtime_.activateFront();
+    runtime_.formGone({}, *this);
 }
 
 void Form::unload()
@@ -315,10 +318,9 @@ void Form::unload()
     for (auto& c : loaded_->controls)
         if (c->kind() == Kind::Timer) runtime_.timerStopped(*c);
     if (loaded_->window) loaded_->window->hide();
-    runtime_.formGone(*this);
-    runtime_.activateFront();
+    runtime_.formGone({}, *this);
     // Handlers of this form may still be on the stack: the controls go when they have returned.
-    runtime_.graveyard_.push_back(std::move(loaded_));
+    unloaded_.push_back(std::move(loaded_));
 }
 
 Control& Form::operator[](std::string_view control)
@@ -374,7 +376,6 @@ Runtime::~Runtime()
     env_.clock.attach(nullptr);
     timers_.clear();
     if (cursorCounter_ < 0) QGuiApplication::restoreOverrideCursor();
-    graveyard_.clear();  // before the forms its windows still point to
     instances_.clear();
     // No window outlives the form it draws.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -454,11 +455,14 @@ void Runtime::raise(Form& form, std::string_view control, Event event)
     (*it->second)(*this);
 }
 
-void Runtime::collectGarbage() { graveyard_.clear(); }
+void Runtime::collectGarbage()
+{
+    for (auto& [name, form] : instances_) form->releaseUnloaded({});
+}
 
 void Runtime::timerStarted(Control& timer)
 {
-    if (!timer.form_.loaded_ || !timer.form_.loaded_->timersLive || timer.interval_ <= 0) return;
+    if (!timer.form().timersLive() || timer.interval() <= 0) return;
     if (std::find(timers_.begin(), timers_.end(), &timer) != timers_.end()) return;
     timer.scheduleFrom(env_.clock.now());
     timers_.push_back(&timer);
@@ -468,7 +472,7 @@ void Runtime::timerStarted(Control& timer)
 void Runtime::timerStopped(Control& timer)
 {
     timers_.erase(std::remove(timers_.begin(), timers_.end(), &timer), timers_.end());
-    timer.nextDue_ = never;
+    timer.unschedule();
     env_.clock.rearm();
 }
 
@@ -490,23 +494,24 @@ void Runtime::fireDue()
         due->stepDeadline(now);
         // Armed before the handler runs, so a message box it opens keeps the ticks coming.
         env_.clock.rearm();
-        Form& form = due->form_;
+        Form& form = due->form();
         const std::string name = due->name();
         raise(form, name, Event::Timer);
     }
     env_.clock.rearm();
 }
 
-void Runtime::formShown(Form& form)
+void Runtime::formShown(Badge<Form>, Form& form)
 {
     front_.erase(std::remove(front_.begin(), front_.end(), &form), front_.end());
     front_.push_back(&form);
     env_.boxes.raiseOpenBoxes();
 }
 
-void Runtime::formGone(Form& form)
+void Runtime::formGone(Badge<Form>, Form& form)
 {
     front_.erase(std::remove(front_.begin(), front_.end(), &form), front_.end());
+    activateFront();
 }
 
 void Runtime::activateFront()

@@ -2,6 +2,7 @@
 // message boxes and the screen. It knows no particular form; the project description says all.
 #pragma once
 
+#include "badge.h"
 #include "clock.h"
 #include "definitions.h"
 #include "project.h"
@@ -42,6 +43,7 @@ public:
 
     const std::string& name() const { return name_; }
     Kind kind() const { return kind_; }
+    Form& form() const { return form_; }
     bool windowed() const;
 
     Twips left() const;
@@ -91,10 +93,9 @@ public:
     Millis nextDue() const { return nextDue_; }
     void scheduleFrom(Millis now) { nextDue_ = now + interval_; }
     void stepDeadline(Millis now);
+    void unschedule() { nextDue_ = never; }
 
 private:
-    friend class Form;
-    friend class Runtime;
     void require(std::initializer_list<Kind> kinds, const char* property) const;
     void changed();
 
@@ -140,6 +141,7 @@ public:
 
     bool loaded() const { return loaded_ != nullptr; }
     bool visible() const;
+    bool timersLive() const;  // loaded and its Load handler has returned
     void show();    // Visible = True: loads first when needed
     void hide();    // Visible = False: stays loaded, timers go on
     void unload();  // raises Unload, then destroys window, controls and timers
@@ -159,8 +161,10 @@ public:
     QImage render() const;  // the window as drawn now
     QImage picture() const;
 
+    // Unloaded windows and controls wait here until no handler is on the stack.
+    void releaseUnloaded(Badge<Runtime>);
+
 private:
-    friend class Runtime;
     struct Loaded;
     void load();
     [[noreturn]] void failNoVariables() const;
@@ -169,6 +173,7 @@ private:
     const FormDef& def_;
     std::any variables_;
     std::unique_ptr<Loaded> loaded_;
+    std::vector<std::unique_ptr<Loaded>> unloaded_;
 };
 
 struct Environment {
@@ -210,6 +215,9 @@ public:
 
     Clock& clock() const { return env_.clock; }
     const Project& project() const { return project_; }
+    bool headless() const { return env_.headless; }
+
+    QImage loadPicture(std::string_view file);  // below assets/; runtime error when missing
 
     // Raises an event; does nothing when no handler is bound.
     void raise(Form& form, std::string_view control, Event event);
@@ -218,16 +226,15 @@ public:
     void timerStarted(Control& timer);
     void timerStopped(Control& timer);
 
+    // The order of the shown forms, for handing the keyboard back.
+    void formShown(Badge<Form>, Form& form);
+    void formGone(Badge<Form>, Form& form);  // and the keyboard to the form now in front
+
 private:
-    void formShown(Form& form);
-    void formGone(Form& form);
     void activateFront();
     Millis nextDue() const override;
     void fireDue() override;
     void collectGarbage();
-    QImage loadPicture(std::string_view file);
-    friend class Form;
-    friend class Control;
 
     const Project project_;  // forms and bindings are pointed into: the runtime keeps its own
     Environment env_;
@@ -235,7 +242,6 @@ private:
     std::map<std::tuple<std::string_view, std::string_view, Event>, const Handler*> bindings_;
     std::vector<Control*> timers_;  // running, in start order
     std::vector<Form*> front_;      // shown forms, the one shown last at the back
-    std::vector<std::unique_ptr<Form::Loaded>> graveyard_;
     int depth_ = 0;  // handlers on the stack
     bool failing_ = false;  // a runtime error is being reported: no handler runs any more
     int cursorCounter_ = 0;

@@ -4,177 +4,26 @@
 
 #include "badge.h"
 #include "clock.h"
+#include "control.h"
 #include "definitions.h"
+#include "form.h"
 #include "project.h"
 #include "services.h"
 
 #include <QImage>
-#include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QString>
-#include <QStringList>
 
-#include <any>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
-#include <QWidget>
-
 namespace rt {
-
-class Form;
-class FormWindow;
-class Runtime;
-
-enum class Kind { Timer, Label, Image, Shape, TextBox, ListBox, CommandButton, FileListBox };
-
-// One control of a loaded form. Every property put or get checks that the control's kind has
-// the property; a wrong one is a runtime error.
-class Control {
-public:
-    Control(Form& form, const ControlDef& def);
-    ~Control();
-    Control(const Control&) = delete;
-    Control& operator=(const Control&) = delete;
-
-    const std::string& name() const { return name_; }
-    Kind kind() const { return kind_; }
-    Form& form() const { return form_; }
-    bool windowed() const;
-
-    Twips left() const;
-    Twips top() const;
-    Twips width() const;
-    Twips height() const;
-    void setLeft(Twips v);
-    void setTop(Twips v);
-    void setWidth(Twips v);
-    void setHeight(Twips v);
-    bool visible() const;
-    void setVisible(bool v);
-
-    QString caption() const;
-    void setCaption(const QString& v);
-    QString text() const;
-    Color foreColor() const;
-    void setForeColor(Color v);
-    Color backColor() const;
-    void setBackColor(Color v);
-    BackStyle backStyle() const;
-    void setBackStyle(BackStyle v);
-    Color fillColor() const;
-    void setFillColor(Color v);
-    bool enabled() const;         // Timer, CommandButton
-    void setEnabled(bool v);
-    int interval() const;
-    void addItem(const QString& item);
-    QStringList items() const;
-
-    // Drawing facts for the window.
-    const QImage& picture() const { return picture_; }
-    bool stretch() const { return stretch_; }
-    MousePointer mousePointer() const { return pointer_; }
-    const std::optional<Font>& font() const { return font_; }
-    Alignment alignment() const { return alignment_; }
-    int fillStyle() const { return fillStyle_; }
-    int borderStyle() const { return borderStyle_; }
-    std::optional<Color> borderColor() const { return borderColor_; }
-    int borderWidth() const { return borderWidth_; }
-    bool locked() const { return locked_; }
-    int tabIndex() const { return tabIndex_; }
-    QWidget* widget() const { return widget_; }  // windowed kinds only
-    void attachWidget(QWidget* w) { widget_ = w; }
-
-    // Timer scheduling.
-    Millis nextDue() const { return nextDue_; }
-    void scheduleFrom(Millis now) { nextDue_ = now + interval_; }
-    void stepDeadline(Millis now);
-    void unschedule() { nextDue_ = never; }
-
-private:
-    void require(std::initializer_list<Kind> kinds, const char* property) const;
-    void changed();
-
-    Form& form_;
-    std::string name_;
-    Kind kind_;
-    Twips left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-    bool visible_ = true;
-    QString caption_;  // Caption, or Text of a TextBox
-    std::optional<Font> font_;
-    Color foreColor_ = 0, backColor_ = 0;
-    BackStyle backStyle_ = BackStyle::Opaque;
-    Alignment alignment_ = Alignment::Left;
-    QImage picture_;
-    bool stretch_ = false;
-    MousePointer pointer_ = MousePointer::Default;
-    int fillStyle_ = 1;
-    Color fillColor_ = 0;
-    int borderStyle_ = 1;
-    std::optional<Color> borderColor_;
-    int borderWidth_ = 1;
-    bool locked_ = false;
-    bool enabled_ = true;
-    int interval_ = 0;
-    int tabIndex_ = 0;
-    QStringList items_;
-    QPointer<QWidget> widget_;
-    Millis nextDue_ = never;
-};
-
-// A default form instance: made at first use, never destroyed; holds the form's variables,
-// which outlive Unload. While loaded it also holds the window and the controls.
-class Form {
-public:
-    Form(Runtime& runtime, const FormDef& def);
-    ~Form();
-    Form(const Form&) = delete;
-    Form& operator=(const Form&) = delete;
-
-    const FormDef& definition() const { return def_; }
-    std::string_view name() const { return def_.name; }
-    Runtime& runtime() const { return runtime_; }
-
-    bool loaded() const { return loaded_ != nullptr; }
-    bool visible() const;
-    bool timersLive() const;  // loaded and its Load handler has returned
-    void show();    // Visible = True: loads first when needed
-    void hide();    // Visible = False: stays loaded, timers go on
-    void unload();  // raises Unload, then destroys window, controls and timers
-
-    Control& operator[](std::string_view control);  // runtime error when unknown or not loaded
-    std::vector<Control*> controls();                // definition order; empty when not loaded
-
-    template <class Vars>
-    Vars& vars()
-    {
-        auto* v = std::any_cast<Vars>(&variables_);
-        if (!v) failNoVariables();
-        return *v;
-    }
-
-    FormWindow* window() const;
-    QImage render() const;  // the window as drawn now
-    QImage picture() const;
-
-    // Unloaded windows and controls wait here until no handler is on the stack.
-    void releaseUnloaded(Badge<Runtime>);
-
-private:
-    struct Loaded;
-    void load();
-    [[noreturn]] void failNoVariables() const;
-
-    Runtime& runtime_;
-    const FormDef& def_;
-    std::any variables_;
-    std::unique_ptr<Loaded> loaded_;
-    std::vector<std::unique_ptr<Loaded>> unloaded_;
-};
 
 struct Environment {
     Clock& clock;

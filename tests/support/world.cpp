@@ -1,6 +1,7 @@
 // Test world and simulated input.
 #include "world.h"
 
+#include "qt_convert.h"
 #include "window.h"
 
 #include <QApplication>

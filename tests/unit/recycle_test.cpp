@@ -1,6 +1,7 @@
 // The recycle-bin scene: the bin's four-tick script with its message box closed at once or left
 // open, a second visit, the crash screen's placement on several screens, its keys, and the pixels.
 #include "world.h"
+#include "qt_convert.h"
 #include "window.h"
 
 #include "project_description.h"

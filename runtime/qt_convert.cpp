@@ -14,11 +14,7 @@ QColor qtColor(Color c) { return QColor(int(c & 0xff), int((c >> 8) & 0xff), int
 QFont qtFont(const std::optional<Font>& font)
 {
     const Font f = font.value_or(Font{.name = "Arial", .size = 8.25f});
-    QString family = qstr(f.name);
-    if (family == QLatin1String("Arial")) family = QStringLiteral("Liberation Sans");
-    else if (family == QLatin1String("Times New Roman")) family = QStringLiteral("Liberation Serif");
-    else if (family == QLatin1String("Courier")) family = QStringLiteral("Liberation Mono");
-    QFont q(family);
+    QFont q(qstr(f.name));
     q.setPixelSize(int(std::lround(f.size * 96.0 / 72.0)));
     q.setBold(f.bold);
     q.setUnderline(f.underline);

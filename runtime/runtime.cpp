@@ -23,6 +23,11 @@ std::string_view controlName(const ControlDef& def)
 
 void applyLook()
 {
+    // The definitions name the classic families; their metric twins stand in, and the font
+    // configuration must not pick another look-alike (Courier resolves to Nimbus Mono PS).
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
     if (QApplication::style()->name() != QStringLiteral("fusion"))
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(qtFont(std::nullopt));

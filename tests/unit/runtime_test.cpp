@@ -1,8 +1,11 @@
 // The forms runtime's contract, on a small fixture project of its own.
 #include "world.h"
+#include "qt_convert.h"
 #include "window.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QPainter>
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -422,6 +425,32 @@ TEST(Runtime, AMaximisedFormAsksForTheFullScreenStateOnlyWhereAWindowManagerKeep
         EXPECT_EQ(fullScreen, !headless) << "headless " << headless;
         runtime.form("keys").show();
         EXPECT_FALSE(runtime.form("keys").window()->windowState() & Qt::WindowFullScreen);
+    }
+}
+
+TEST(Runtime, TheClassicFamiliesAreDrawnWithTheirMetricTwins)
+{
+    World w(fixture());
+    auto drawn = [](const QFont& font) {
+        QImage image(120, 30, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setFont(font);
+        p.drawText(2, 20, QStringLiteral("Wiil 0O"));
+        return image;
+    };
+    const struct {
+        std::string_view family;
+        QString twin;
+    } cases[] = {{"Arial", QStringLiteral("Liberation Sans")},
+                 {"Times New Roman", QStringLiteral("Liberation Serif")},
+                 {"Courier", QStringLiteral("Liberation Mono")}};
+    for (const auto& c : cases) {
+        const QFont font = qtFont(Font{.name = c.family, .size = 12});
+        QFont twin(c.twin);
+        twin.setPixelSize(16);
+        EXPECT_EQ(QFontInfo(font).family(), QFontInfo(twin).family()) << c.family;
+        EXPECT_EQ(drawn(font), drawn(twin)) << c.family;
     }
 }
 

@@ -157,14 +157,14 @@ void FormWindow::sync(Control& c)
         setColors(w, c.backColor(), c.foreColor());
         break;
     case Kind::ListBox: {
-        auto* list = static_cast<QListWidget*>(w);
+        auto* list = qobject_cast<QListWidget*>(w);
         setColors(w, c.backColor(), defaultForeColor);
         const QStringList items = c.items();
         for (int i = list->count(); i < items.size(); ++i) list->addItem(items[i]);
         break;
     }
     case Kind::CommandButton: {
-        auto* b = static_cast<QPushButton*>(w);
+        auto* b = qobject_cast<QPushButton*>(w);
         b->setText(c.caption());
         b->setEnabled(c.enabled());
         break;

@@ -350,7 +350,7 @@ TEST(Runtime, TabAndClicksOnTheBackgroundLeaveTheFocusWithTheControls)
     Form& f = w.form("main");
     f.show();
     QApplication::setActiveWindow(f.window());
-    auto* box = static_cast<QLineEdit*>(f["box"].widget());
+    auto* box = qobject_cast<QLineEdit*>(f["box"].widget());
     ASSERT_TRUE(box->hasFocus());
     QTest::keyClick(box, Qt::Key_Tab);
     QTest::keyClick(box, Qt::Key_Backtab);
@@ -581,5 +581,5 @@ TEST(Runtime, SpaceClicksAFocusedPushButtonAndLeavesItUp)
     ASSERT_EQ(f.window()->focusWidget(), f["ok"].widget());
     support::releaseKey(f, Qt::Key_Space);
     EXPECT_EQ(clicks, 1);
-    EXPECT_FALSE(static_cast<QAbstractButton*>(f["ok"].widget())->isDown());
+    EXPECT_FALSE(qobject_cast<QAbstractButton*>(f["ok"].widget())->isDown());
 }

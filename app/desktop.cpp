@@ -79,7 +79,7 @@ namespace {
 
 void info(rt::Runtime& rt, const char* text)
 {
-    const int code = rt.msgBox(QString::fromUtf8(text), rt::BoxStyle::Information, "Info");
+    const int code = rt.msgBox(QString::fromUtf8(text), rt::BoxStyle::Information, QStringLiteral("Info"));
     rt.form("deskt").vars<DesktopVars>().answer = code;
 }
 

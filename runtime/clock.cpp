@@ -1,4 +1,4 @@
-// Real and manual clocks.
+// The real clock.
 #include "clock.h"
 
 #include <algorithm>
@@ -25,18 +25,6 @@ void RealClock::rearm()
         return;
     }
     wake_.start(int(std::clamp<Millis>(due - now(), 0, 24 * 3600 * 1000)));
-}
-
-void ManualClock::advance(Millis ms)
-{
-    const Millis target = now_ + ms;
-    while (source_) {
-        const Millis due = source_->nextDue();
-        if (due == never || due > target) break;
-        now_ = std::max(now_, due);
-        source_->fireDue();
-    }
-    now_ = std::max(now_, target);
 }
 
 } // namespace rt

@@ -1,4 +1,4 @@
-// Time for the runtime's timers: the real clock for the program, a manual one for tests.
+// Time for the runtime's timers: the seam a clock fills, and the real clock of the program.
 #pragma once
 
 #include <QElapsedTimer>
@@ -44,17 +44,6 @@ public:
 private:
     QElapsedTimer elapsed_;
     QTimer wake_;
-};
-
-// Time moves only when a test advances it; every due tick fires at its own moment, in order,
-// and nested advances (from inside a scripted message box) work the same way.
-class ManualClock : public Clock {
-public:
-    Millis now() const override { return now_; }
-    void advance(Millis ms);
-
-private:
-    Millis now_ = 0;
 };
 
 } // namespace rt

@@ -1,14 +1,12 @@
-// Default instances, controls, the timer scheduler and event dispatch.
+// Default instances, the timer scheduler, event dispatch, the screen and the program's start.
 #include "runtime.h"
 
 #include "keys.h"
-#include "taskbar.h"
-#include "window.h"
+#include "qt_convert.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QRegion>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -19,26 +17,6 @@
 namespace rt {
 namespace {
 
-template <class... F>
-struct overloaded : F... {
-    using F::operator()...;
-};
-
-const char* kindName(Kind k)
-{
-    switch (k) {
-    case Kind::Timer: return "Timer";
-    case Kind::Label: return "Label";
-    case Kind::Image: return "Image";
-    case Kind::Shape: return "Shape";
-    case Kind::TextBox: return "TextBox";
-    case Kind::ListBox: return "ListBox";
-    case Kind::CommandButton: return "CommandButton";
-    case Kind::FileListBox: return "FileListBox";
-    }
-    return "?";
-}
-
 std::string_view controlName(const ControlDef& def)
 {
     return std::visit([](const auto& d) { return d.name; }, def);
@@ -46,6 +24,11 @@ std::string_view controlName(const ControlDef& def)
 
 void applyLook()
 {
+    // The definitions name the classic families; their metric twins stand in, and the font
+    // configuration must not pick another look-alike (Courier resolves to Nimbus Mono PS).
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
     if (QApplication::style()->name() != QStringLiteral("fusion"))
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(qtFont(std::nullopt));
@@ -53,324 +36,9 @@ void applyLook()
 
 } // namespace
 
-// ---------------------------------------------------------------- Control
-
-Control::Control(Form& form, const ControlDef& def) : form_(form)
-{
-    auto place = [this](const auto& d) {
-        name_ = std::string(d.name);
-        left_ = d.left;
-        top_ = d.top;
-        width_ = d.width;
-        height_ = d.height;
-        visible_ = d.visible;
-    };
-    std::visit(overloaded{
-                   [&](const TimerDef& d) {
-                       kind_ = Kind::Timer;
-                       name_ = std::string(d.name);
-                       interval_ = d.interval;
-                       enabled_ = d.enabled;
-                       visible_ = false;
-                   },
-                   [&](const LabelDef& d) {
-                       kind_ = Kind::Label;
-                       place(d);
-                       caption_ = qstr(d.caption);
-                       font_ = d.font;
-                       foreColor_ = d.foreColor.value_or(defaultForeColor);
-                       backColor_ = d.backColor.value_or(defaultBackColor);
-                       backStyle_ = d.backStyle;
-                       alignment_ = d.alignment;
-                   },
-                   [&](const ImageDef& d) {
-                       kind_ = Kind::Image;
-                       place(d);
-                       picture_ = form.runtime().loadPicture(d.picture);
-                       stretch_ = d.stretch;
-                       pointer_ = d.mousePointer;
-                   },
-                   [&](const ShapeDef& d) {
-                       kind_ = Kind::Shape;
-                       place(d);
-                       fillStyle_ = d.fillStyle;
-                       fillColor_ = d.fillColor;
-                       borderStyle_ = d.borderStyle;
-                       borderColor_ = d.borderColor;
-                       borderWidth_ = d.borderWidth;
-                   },
-                   [&](const TextBoxDef& d) {
-                       kind_ = Kind::TextBox;
-                       place(d);
-                       caption_ = qstr(d.text);
-                       font_ = d.font;
-                       foreColor_ = d.foreColor.value_or(defaultForeColor);
-                       backColor_ = d.backColor.value_or(defaultWindowColor);
-                       borderStyle_ = d.borderStyle;
-                       locked_ = d.locked;
-                       tabIndex_ = d.tabIndex;
-                   },
-                   [&](const ListBoxDef& d) {
-                       kind_ = Kind::ListBox;
-                       place(d);
-                       backColor_ = d.backColor.value_or(defaultWindowColor);
-                       tabIndex_ = d.tabIndex;
-                   },
-                   [&](const CommandButtonDef& d) {
-                       kind_ = Kind::CommandButton;
-                       place(d);
-                       caption_ = qstr(d.caption);
-                       enabled_ = d.enabled;
-                       tabIndex_ = d.tabIndex;
-                   },
-                   [&](const FileListBoxDef& d) {
-                       kind_ = Kind::FileListBox;
-                       place(d);
-                       tabIndex_ = d.tabIndex;
-                   },
-               },
-               def);
-}
-
-Control::~Control() = default;
-
-bool Control::windowed() const
-{
-    return kind_ == Kind::TextBox || kind_ == Kind::ListBox || kind_ == Kind::CommandButton ||
-           kind_ == Kind::FileListBox;
-}
-
-void Control::require(std::initializer_list<Kind> kinds, const char* property) const
-{
-    if (std::find(kinds.begin(), kinds.end(), kind_) == kinds.end())
-        form_.runtime().fail(QStringLiteral("Eigenschaft %1 wird von %2 (%3) nicht unterstützt")
-                                 .arg(QLatin1String(property), QString::fromStdString(name_),
-                                      QLatin1String(kindName(kind_))));
-}
-
-QRect Control::shownArea() const { return visible_ ? pixelRect(*this) : QRect(); }
-
-void Control::changed(const QRect& before)
-{
-    FormWindow* w = form_.window();
-    if (!w) return;
-    if (windowed()) w->sync(*this);
-    else w->update(QRegion(before) + shownArea());
-}
-
-template <class T>
-void Control::assign(T& field, const T& value)
-{
-    // Scripts put the same value again and again (every mouse move over the desktop hides the
-    // hidden menu); only a real change costs a repaint, and only where the control was and is.
-    if (field == value) return;
-    const QRect before = shownArea();
-    field = value;
-    changed(before);
-}
-
-namespace {
-constexpr std::initializer_list<Kind> visibleKinds{Kind::Label, Kind::Image, Kind::Shape, Kind::TextBox,
-                                                   Kind::ListBox, Kind::CommandButton, Kind::FileListBox};
-}
-
-Twips Control::left() const { require(visibleKinds, "Left"); return left_; }
-Twips Control::top() const { require(visibleKinds, "Top"); return top_; }
-Twips Control::width() const { require(visibleKinds, "Width"); return width_; }
-Twips Control::height() const { require(visibleKinds, "Height"); return height_; }
-void Control::setLeft(Twips v) { require(visibleKinds, "Left"); assign(left_, v); }
-void Control::setTop(Twips v) { require(visibleKinds, "Top"); assign(top_, v); }
-void Control::setWidth(Twips v) { require(visibleKinds, "Width"); assign(width_, v); }
-void Control::setHeight(Twips v) { require(visibleKinds, "Height"); assign(height_, v); }
-bool Control::visible() const { require(visibleKinds, "Visible"); return visible_; }
-void Control::setVisible(bool v) { require(visibleKinds, "Visible"); assign(visible_, v); }
-
-QString Control::caption() const { require({Kind::Label, Kind::CommandButton}, "Caption"); return caption_; }
-void Control::setCaption(const QString& v)
-{
-    require({Kind::Label, Kind::CommandButton}, "Caption");
-    assign(caption_, v);
-}
-QString Control::text() const { require({Kind::TextBox}, "Text"); return caption_; }
-
-Color Control::foreColor() const { require({Kind::Label, Kind::TextBox}, "ForeColor"); return foreColor_; }
-void Control::setForeColor(Color v) { require({Kind::Label, Kind::TextBox}, "ForeColor"); assign(foreColor_, v); }
-Color Control::backColor() const
-{
-    require({Kind::Label, Kind::TextBox, Kind::ListBox}, "BackColor");
-    return backColor_;
-}
-void Control::setBackColor(Color v)
-{
-    require({Kind::Label, Kind::TextBox, Kind::ListBox}, "BackColor");
-    assign(backColor_, v);
-}
-BackStyle Control::backStyle() const { require({Kind::Label}, "BackStyle"); return backStyle_; }
-void Control::setBackStyle(BackStyle v) { require({Kind::Label}, "BackStyle"); assign(backStyle_, v); }
-Color Control::fillColor() const { require({Kind::Shape}, "FillColor"); return fillColor_; }
-void Control::setFillColor(Color v) { require({Kind::Shape}, "FillColor"); assign(fillColor_, v); }
-
-bool Control::enabled() const { require({Kind::Timer, Kind::CommandButton}, "Enabled"); return enabled_; }
-void Control::setEnabled(bool v)
-{
-    require({Kind::Timer, Kind::CommandButton}, "Enabled");
-    if (v == enabled_) return;  // enabling a running timer does not restart its interval
-    enabled_ = v;
-    if (kind_ == Kind::Timer) {
-        if (v) form_.runtime().timerStarted(*this);
-        else form_.runtime().timerStopped(*this);
-    } else {
-        changed(shownArea());
-    }
-}
-int Control::interval() const { require({Kind::Timer}, "Interval"); return interval_; }
-
-void Control::addItem(const QString& item)
-{
-    require({Kind::ListBox}, "AddItem");
-    items_.append(item);
-    changed(shownArea());
-}
-QStringList Control::items() const { require({Kind::ListBox, Kind::FileListBox}, "List"); return items_; }
-
-void Control::stepDeadline(Millis now)
-{
-    // Deadlines stay on the grid of the start time; ticks missed while late come as one.
-    do nextDue_ += interval_;
-    while (nextDue_ <= now);
-}
-
-// ---------------------------------------------------------------- Form
-
-struct Form::Loaded {
-    QImage picture;
-    std::vector<std::unique_ptr<Control>> controls;
-    QPointer<FormWindow> window;
-    bool visible = false;
-    bool timersLive = false;
-
-    ~Loaded()
-    {
-        if (window) {
-            window->orphan();
-            window->deleteLater();
-        }
-    }
-};
-
-Form::Form(Runtime& runtime, const FormDef& def) : runtime_(runtime), def_(def), variables_(def.variables) {}
-
-Form::~Form()
-{
-    if (loaded_ && loaded_->window) delete loaded_->window.data();
-}
-
-bool Form::visible() const { return loaded_ && loaded_->visible; }
-
-FormWindow* Form::window() const { return loaded_ ? loaded_->window.data() : nullptr; }
-
-QImage Form::picture() const { return loaded_ ? loaded_->picture : QImage(); }
-
-void Form::load()
-{
-    loaded_ = std::make_unique<Loaded>();
-    loaded_->picture = runtime_.loadPicture(def_.picture);
-    for (const ControlDef& c : def_.controls)
-        loaded_->controls.push_back(std::make_unique<Control>(*this, c));
-    loaded_->window = new FormWindow(*this);
-    runtime_.raise(*this, {}, Event::Load);
-    if (!loaded_) return;  // the Load handler unloaded the form again
-    loaded_->timersLive = true;
-    for (auto& c : loaded_->controls)
-        if (c->kind() == Kind::Timer && c->enabled_) runtime_.timerStarted(*c);
-}
-
-void Form::show()
-{
-    if (!loaded_) load();
-    if (!loaded_ || loaded_->visible) return;
-    loaded_->visible = true;
-    FormWindow* w = loaded_->window;
-    const QRect screen = runtime_.screenRect();
-    if (!w->testAttribute(Qt::WA_WState_Created)) keepOutOfTaskbar(w);
-    if (def_.windowState == WindowState::Maximized) {
-        w->setGeometry(screen);
-        // With a window manager the full-screen state keeps panels from covering the form; the
-        // geometry above is what counts without one.
-        if (!runtime_.env_.screen) w->setWindowState(w->windowState() | Qt::WindowFullScreen);
-    } else {
-        const QSize size(pixels(def_.width), pixels(def_.height));
-        w->setGeometry(QRect(screen.topLeft() + QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2), size));
-    }
-    w->show();
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
-    w->activateWindow();
-    QWidget* focus = w;
-    int best = INT32_MAX;
-    for (auto& c : loaded_->controls)
-        if (c->windowed() && c->visible_ && c->widget() && c->widget()->isEnabled() && c->tabIndex() < best) {
-            best = c->tabIndex();
-            focus = c->widget();
-        }
-    focus->setFocus(Qt::ActiveWindowFocusReason);
-    runtime_.formShown(*this);
-}
-
-void Form::hide()
-{
-    if (!loaded_ || !loaded_->visible) return;
-    loaded_->visible = false;
-    loaded_->window->hide();
-    runtime_.formGone(*this);
-    runtime_.activateFront();
-}
-
-void Form::unload()
-{
-    if (!loaded_) return;
-    runtime_.raise(*this, {}, Event::Unload);
-    if (!loaded_) return;
-    for (auto& c : loaded_->controls)
-        if (c->kind() == Kind::Timer) runtime_.timerStopped(*c);
-    if (loaded_->window) loaded_->window->hide();
-    runtime_.formGone(*this);
-    runtime_.activateFront();
-    // Handlers of this form may still be on the stack: the controls go when they have returned.
-    runtime_.graveyard_.push_back(std::move(loaded_));
-}
-
-Control& Form::operator[](std::string_view control)
-{
-    if (!loaded_)
-        runtime_.fail(QStringLiteral("Formular %1 ist nicht geladen").arg(qstr(def_.name)));
-    for (auto& c : loaded_->controls)
-        if (c->name() == control) return *c;
-    runtime_.fail(QStringLiteral("Steuerelement %1 gibt es auf %2 nicht")
-                      .arg(qstr(control), qstr(def_.name)));
-}
-
-std::vector<Control*> Form::controls()
-{
-    std::vector<Control*> all;
-    if (loaded_)
-        for (auto& c : loaded_->controls) all.push_back(c.get());
-    return all;
-}
-
-QImage Form::render() const
-{
-    FormWindow* w = window();
-    return w ? w->grab().toImage().convertToFormat(QImage::Format_RGB32) : QImage();
-}
-
-void Form::failNoVariables() const
-{
-    runtime_.fail(QStringLiteral("Formular %1 hat keine solchen Variablen").arg(qstr(def_.name)));
-}
-
 // ---------------------------------------------------------------- Runtime
 
-Runtime::Runtime(const Project& project, Environment env) : project_(project), env_(env)
+Runtime::Runtime(Project project, Environment env) : project_(std::move(project)), env_(env)
 {
     applyLook();
     for (const Binding& b : project_.bindings) {
@@ -392,8 +60,9 @@ Runtime::~Runtime()
     env_.clock.attach(nullptr);
     timers_.clear();
     if (cursorCounter_ < 0) QGuiApplication::restoreOverrideCursor();
-    graveyard_.clear();  // before the forms its windows still point to
     instances_.clear();
+    // No window outlives the form it draws.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void Runtime::start() { form(project_.startupForm).show(); }
@@ -473,11 +142,14 @@ void Runtime::raise(Form& form, std::string_view control, Event event)
     (*it->second)(*this);
 }
 
-void Runtime::collectGarbage() { graveyard_.clear(); }
+void Runtime::collectGarbage()
+{
+    for (auto& [name, form] : instances_) form->releaseUnloaded({});
+}
 
 void Runtime::timerStarted(Control& timer)
 {
-    if (!timer.form_.loaded_ || !timer.form_.loaded_->timersLive || timer.interval_ <= 0) return;
+    if (!timer.form().timersLive() || timer.interval() <= 0) return;
     if (std::find(timers_.begin(), timers_.end(), &timer) != timers_.end()) return;
     timer.scheduleFrom(env_.clock.now());
     timers_.push_back(&timer);
@@ -487,7 +159,7 @@ void Runtime::timerStarted(Control& timer)
 void Runtime::timerStopped(Control& timer)
 {
     timers_.erase(std::remove(timers_.begin(), timers_.end(), &timer), timers_.end());
-    timer.nextDue_ = never;
+    timer.unschedule();
     env_.clock.rearm();
 }
 
@@ -509,14 +181,14 @@ void Runtime::fireDue()
         due->stepDeadline(now);
         // Armed before the handler runs, so a message box it opens keeps the ticks coming.
         env_.clock.rearm();
-        Form& form = due->form_;
+        Form& form = due->form();
         const std::string name = due->name();
         raise(form, name, Event::Timer);
     }
     env_.clock.rearm();
 }
 
-void Runtime::formShown(Form& form)
+void Runtime::formShown(Badge<Form>, Form& form)
 {
     front_.erase(std::remove(front_.begin(), front_.end(), &form), front_.end());
     front_.push_back(&form);
@@ -524,15 +196,16 @@ void Runtime::formShown(Form& form)
     env_.boxes.raiseOpenBoxes();
 }
 
-void Runtime::formGone(Form& form)
+void Runtime::formGone(Badge<Form>, Form& form)
 {
     front_.erase(std::remove(front_.begin(), front_.end(), &form), front_.end());
+    activateFront();
 }
 
 void Runtime::activate(Form& form)
 {
-    if (FormWindow* w = form.window(); w && form.visible()) {
-        w->activateWindow();
+    if (form.window() && form.visible()) {
+        form.activateWindow({});
         active_ = &form;
     }
 }
@@ -555,7 +228,7 @@ QImage Runtime::loadPicture(std::string_view file)
 
 // ---------------------------------------------------------------- run
 
-void run(const Project& project)
+void run(Project project)
 {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(qstr(project.metadata.productName));
@@ -565,7 +238,8 @@ void run(const Project& project)
     RealClock clock;
     QtMessageBoxes boxes;
     ProcessHost host;
-    Runtime runtime(project, {clock, boxes, host, std::nullopt, askForDetectableAutoRepeat()});
+    Runtime runtime(std::move(project),
+                    {.clock = clock, .boxes = boxes, .host = host, .repeatsDetectable = askForDetectableAutoRepeat()});
     runtime.start();
     QApplication::exec();
     host.end();

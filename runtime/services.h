@@ -1,12 +1,10 @@
 // What the runtime needs from its surroundings besides time: message boxes and the way out.
-// The program uses the real ones; tests script the boxes and catch the end.
 #pragma once
 
 #include <QString>
 
 class QMessageBox;
 
-#include <stdexcept>
 #include <vector>
 
 namespace rt {
@@ -46,18 +44,6 @@ class ProcessHost : public Host {
 public:
     [[noreturn]] void end() override;
     [[noreturn]] void fail(const QString& message) override;
-};
-
-// For tests: `End` and runtime errors unwind as exceptions to the test.
-struct ProgramEnded {};
-struct RuntimeError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-class ThrowingHost : public Host {
-public:
-    [[noreturn]] void end() override { throw ProgramEnded{}; }
-    [[noreturn]] void fail(const QString& message) override { throw RuntimeError(message.toStdString()); }
 };
 
 } // namespace rt

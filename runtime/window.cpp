@@ -1,6 +1,7 @@
 // Drawing and input routing of a form's window.
 #include "window.h"
 
+#include "qt_convert.h"
 #include "runtime.h"
 
 #include <QCloseEvent>
@@ -16,35 +17,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace rt {
-
-QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
-QColor qtColor(Color c) { return QColor(int(c & 0xff), int((c >> 8) & 0xff), int((c >> 16) & 0xff)); }
-
-QFont qtFont(const std::optional<Font>& font)
-{
-    const Font f = font.value_or(Font{.name = "Arial", .size = 8.25f});
-    QString family = qstr(f.name);
-    if (family == QLatin1String("Arial")) family = QStringLiteral("Liberation Sans");
-    else if (family == QLatin1String("Times New Roman")) family = QStringLiteral("Liberation Serif");
-    else if (family == QLatin1String("Courier")) family = QStringLiteral("Liberation Mono");
-    QFont q(family);
-    q.setPixelSize(int(std::lround(f.size * 96.0 / 72.0)));
-    q.setBold(f.bold);
-    q.setUnderline(f.underline);
-    return q;
-}
-
-int pixels(Twips t) { return int(std::lround(double(t) / twipsPerPixel)); }
-
-QRect pixelRect(const Control& c)
-{
-    const int x = pixels(c.left()), y = pixels(c.top());
-    return QRect(x, y, pixels(c.left() + c.width()) - x, pixels(c.top() + c.height()) - y);
-}
 
 namespace {
 
@@ -197,14 +171,14 @@ void FormWindow::sync(Control& c)
         setColors(w, c.backColor(), c.foreColor());
         break;
     case Kind::ListBox: {
-        auto* list = static_cast<QListWidget*>(w);
+        auto* list = qobject_cast<QListWidget*>(w);
         setColors(w, c.backColor(), defaultForeColor);
         const QStringList items = c.items();
         for (int i = list->count(); i < items.size(); ++i) list->addItem(items[i]);
         break;
     }
     case Kind::CommandButton: {
-        auto* b = static_cast<QPushButton*>(w);
+        auto* b = qobject_cast<QPushButton*>(w);
         b->setText(c.caption());
         b->setEnabled(c.enabled());
         break;

@@ -5,7 +5,6 @@
 #include "definitions.h"
 #include "keys.h"
 
-#include <QFont>
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
@@ -17,18 +16,6 @@ namespace rt {
 
 class Control;
 class Form;
-
-// The runtime's own colours, where a definition stores none.
-constexpr Color defaultForeColor = 0x000000;
-constexpr Color defaultBackColor = 0xC8D0D4;  // button face
-constexpr Color defaultWindowColor = 0xFFFFFF;  // text and list boxes
-constexpr Color defaultBorderColor = 0x000000;
-
-QString qstr(std::string_view s);
-QColor qtColor(Color c);
-QFont qtFont(const std::optional<Font>& font);  // sized from points at 96 dpi
-QRect pixelRect(const Control& c);
-int pixels(Twips t);
 
 class FormWindow : public QWidget {
     Q_OBJECT

@@ -19,7 +19,7 @@ rt::LabelDef downloadLink(std::string_view name, rt::Twips left, rt::Twips top)
 void downloadStep(rt::Form& ie2, rt::Twips photoHeight, const char* percent, rt::Twips barWidth)
 {
     ie2["fotobild"].setHeight(photoHeight);
-    ie2["percent"].setCaption(QString::fromLatin1(percent));
+    ie2["percent"].setCaption(QString::fromUtf8(percent));
     ie2["balk"].setWidth(barWidth);
 }
 

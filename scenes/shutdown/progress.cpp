@@ -46,14 +46,14 @@ void shutdown2Timer1Timer(rt::Runtime& rt)
     counter += 10;
     form["progress"].setWidth(rt::Twips(counter));
     rt::Control& prog = form["prog"];
-    if (counter == 600) prog.setCaption("Programme anderer Hersteller löschen...");
-    else if (counter == 1200) prog.setCaption("Eigene Dateien auf web.morvane.example uploaden...");
-    else if (counter == 1900) prog.setCaption("Word-Dokumente auf Anti-Microsoft Texte untersuchen...");
-    else if (counter == 2500) prog.setCaption("History nach illegalen Linux Websites überprüfen...");
-    else if (counter == 3000) prog.setCaption("Partitionen mit fremden Betriebssystemen entfernen...");
-    else if (counter == 3600) prog.setCaption("Verbindung zu bank.morvane.example herstellen...");
-    else if (counter == 4200) prog.setCaption("10$ an Knorzelmann überweisen...");
-    else if (counter == 4500) prog.setCaption("PC herunterfahren...");
+    if (counter == 600) prog.setCaption(QStringLiteral("Programme anderer Hersteller löschen..."));
+    else if (counter == 1200) prog.setCaption(QStringLiteral("Eigene Dateien auf web.morvane.example uploaden..."));
+    else if (counter == 1900) prog.setCaption(QStringLiteral("Word-Dokumente auf Anti-Microsoft Texte untersuchen..."));
+    else if (counter == 2500) prog.setCaption(QStringLiteral("History nach illegalen Linux Websites überprüfen..."));
+    else if (counter == 3000) prog.setCaption(QStringLiteral("Partitionen mit fremden Betriebssystemen entfernen..."));
+    else if (counter == 3600) prog.setCaption(QStringLiteral("Verbindung zu bank.morvane.example herstellen..."));
+    else if (counter == 4200) prog.setCaption(QStringLiteral("10$ an Knorzelmann überweisen..."));
+    else if (counter == 4500) prog.setCaption(QStringLiteral("PC herunterfahren..."));
     else if (counter == 4800) rt.end();
 }
 

@@ -1,6 +1,7 @@
 // Test world and simulated input.
 #include "world.h"
 
+#include "qt_convert.h"
 #include "window.h"
 
 #include <QApplication>
@@ -48,7 +49,7 @@ QPoint at(rt::Twips x, rt::Twips y) { return {rt::pixels(x), rt::pixels(y)}; }
 void mouse(rt::Form& form, QEvent::Type type, QPoint p, Qt::MouseButtons buttons)
 {
     QWidget* w = form.window();
-    if (!w) throw rt::RuntimeError("input to a form that is not loaded");
+    if (!w) throw RuntimeError("input to a form that is not loaded");
     QWidget* target = w->childAt(p);
     if (!target) target = w;
     const QPoint local = target->mapFrom(w, p);
@@ -72,7 +73,12 @@ int ScriptedBoxes::show(const QString& text, rt::BoxStyle style, const QString& 
 }
 
 World::World(rt::Project p, QSize screen, bool repeatsDetectable)
-    : project(std::move(p)), runtime(project, {clock, boxes, host, screen, repeatsDetectable})
+    : runtime(std::move(p), {.clock = clock,
+                             .boxes = boxes,
+                             .host = host,
+                             .screen = screen,
+                             .headless = true,
+                             .repeatsDetectable = repeatsDetectable})
 {
 }
 
@@ -96,7 +102,7 @@ void moveTo(rt::Form& form, rt::Twips x, rt::Twips y) { mouse(form, QEvent::Mous
 void sendKey(rt::Form& form, QEvent::Type type, Qt::Key key, quint64 time, bool autoRepeat)
 {
     QWidget* w = form.window();
-    if (!w) throw rt::RuntimeError("key to a form that is not loaded");
+    if (!w) throw RuntimeError("key to a form that is not loaded");
     QWidget* target = w->focusWidget() ? w->focusWidget() : w;
     QKeyEvent e(type, key, Qt::NoModifier, keycodeOf(key), 0, 0, QString(), autoRepeat);
     e.setTimestamp(time);
@@ -126,7 +132,7 @@ QRgb pixelAt(rt::Form& form, rt::Twips x, rt::Twips y)
 
 Repaints::Repaints(rt::Form& form)
 {
-    if (!form.window()) throw rt::RuntimeError("repaints of a form that is not loaded");
+    if (!form.window()) throw RuntimeError("repaints of a form that is not loaded");
     form.window()->installEventFilter(this);
 }
 

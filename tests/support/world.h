@@ -3,7 +3,9 @@
 // sent through the same Qt event handlers the real windows use.
 #pragma once
 
+#include "manual_clock.h"
 #include "runtime.h"
+#include "throwing_host.h"
 
 #include <QEvent>
 #include <QObject>
@@ -40,10 +42,9 @@ struct World {
     rt::Form& form(std::string_view name) { return runtime.form(name); }
     void advance(rt::Millis ms) { clock.advance(ms); }
 
-    rt::Project project;
-    rt::ManualClock clock;
+    ManualClock clock;
     ScriptedBoxes boxes;
-    rt::ThrowingHost host;
+    ThrowingHost host;
     rt::Runtime runtime;
 };
 

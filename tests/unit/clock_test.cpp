@@ -58,8 +58,8 @@ TEST(RealClock, TicksGoOnInsideANestedLoopOfTheirOwnHandlerAndStayOnTheirGrid)
         }};
     RealClock clock;
     support::ScriptedBoxes boxes;
-    ThrowingHost host;
-    Runtime runtime(project, {clock, boxes, host, QSize(1024, 768)});
+    support::ThrowingHost host;
+    Runtime runtime(project, {.clock = clock, .boxes = boxes, .host = host, .screen = QSize(1024, 768), .headless = true});
     QElapsedTimer elapsed;
     elapsed.start();
     runtime.start();

@@ -2,6 +2,7 @@
 // second visit and how the prompt looks.
 #include "cmd/cmd.h"
 #include "project_description.h"
+#include "qt_convert.h"
 #include "window.h"
 #include "world.h"
 

@@ -3,6 +3,7 @@
 #include "project_description.h"
 #include "desktop.h"
 #include "splash.h"
+#include "qt_convert.h"
 #include "window.h"
 #include "world.h"
 
@@ -57,7 +58,7 @@ struct Desk {
     std::string opened()
     {
         std::string s;
-        for (const rt::FormDef& f : w.project.forms)
+        for (const rt::FormDef& f : w.runtime.project().forms)
             if (f.name != "deskt" && w.runtime.hasInstance(f.name) && w.form(f.name).visible())
                 s += (s.empty() ? "" : " ") + std::string(f.name);
         for (size_t i = 0; i < w.boxes.shown.size(); ++i) s += s.empty() ? "box" : " box";

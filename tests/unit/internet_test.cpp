@@ -2,6 +2,7 @@
 // its fleeing download link, the closing error box, a replay, and how both windows are drawn.
 #include "internet/internet.h"
 #include "project_description.h"
+#include "qt_convert.h"
 #include "window.h"
 #include "world.h"
 

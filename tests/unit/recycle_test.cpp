@@ -1,6 +1,7 @@
 // The recycle-bin scene: the bin's four-tick script with its message box closed at once or left
 // open, a second visit, the crash screen's placement on several screens, its keys, and the pixels.
 #include "world.h"
+#include "qt_convert.h"
 #include "window.h"
 
 #include "project_description.h"
@@ -19,6 +20,8 @@
 
 using namespace rt;
 using scenes::recycle::RecyVars;
+using support::ManualClock;
+using support::ThrowingHost;
 using support::World;
 
 namespace {
@@ -91,11 +94,11 @@ struct RaisingBoxes : support::ScriptedBoxes {
 // The test world with message boxes of the test's choosing.
 template <class Boxes>
 struct BoxWorld {
-    Project project = app::project();
     ManualClock clock;
     Boxes boxes;
     ThrowingHost host;
-    Runtime runtime{project, {clock, boxes, host, QSize(1024, 768)}};
+    Runtime runtime{app::project(),
+                    {.clock = clock, .boxes = boxes, .host = host, .screen = QSize(1024, 768), .headless = true}};
 };
 
 } // namespace

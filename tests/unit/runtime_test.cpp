@@ -1,8 +1,11 @@
 // The forms runtime's contract, on a small fixture project of its own.
 #include "world.h"
+#include "qt_convert.h"
 #include "window.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QPainter>
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -17,6 +20,9 @@
 #include <vector>
 
 using namespace rt;
+using support::ManualClock;
+using support::ProgramEnded;
+using support::RuntimeError;
 using support::World;
 
 namespace {
@@ -345,7 +351,7 @@ TEST(Runtime, TabAndClicksOnTheBackgroundLeaveTheFocusWithTheControls)
     Form& f = w.form("main");
     f.show();
     QApplication::setActiveWindow(f.window());
-    auto* box = static_cast<QLineEdit*>(f["box"].widget());
+    auto* box = qobject_cast<QLineEdit*>(f["box"].widget());
     ASSERT_TRUE(box->hasFocus());
     QTest::keyClick(box, Qt::Key_Tab);
     QTest::keyClick(box, Qt::Key_Backtab);
@@ -361,6 +367,25 @@ TEST(Runtime, TabAndClicksOnTheBackgroundLeaveTheFocusWithTheControls)
     keys.show();
     QApplication::setActiveWindow(keys.window());
     EXPECT_TRUE(keys.window()->hasFocus());
+}
+
+TEST(Runtime, NoWindowOutlivesItsRuntime)
+{
+    auto formWindows = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) n += qobject_cast<FormWindow*>(w) ? 1 : 0;
+        return n;
+    };
+    {
+        World w(fixture({{"main", "front", Event::Click, [](Runtime& r) { r.form("keys").unload(); }}}));
+        w.form("main").show();
+        w.form("keys").show();
+        w.form("full").show();
+        w.form("full").unload();
+        support::click(w.form("main"), 100, 100);  // unloads from inside a handler
+        EXPECT_FALSE(w.form("keys").loaded());
+    }
+    EXPECT_EQ(formWindows(), 0);
 }
 
 TEST(Runtime, DrawsInDefinitionOrderEarlierInFront)
@@ -420,6 +445,48 @@ TEST(Runtime, FormsAreCentredOrCoverTheWholeScreen)
     EXPECT_EQ(w.form("full").window()->geometry(), QRect(0, 0, 800, 600));
     EXPECT_EQ(w.runtime.screenWidth(), 12000.0f);
     EXPECT_EQ(w.runtime.screenHeight(), 9000.0f);
+}
+
+TEST(Runtime, AMaximisedFormAsksForTheFullScreenStateOnlyWhereAWindowManagerKeepsIt)
+{
+    for (bool headless : {false, true}) {
+        ManualClock clock;
+        support::ScriptedBoxes boxes;
+        support::ThrowingHost host;
+        Runtime runtime(fixture(), {.clock = clock, .boxes = boxes, .host = host, .screen = QSize(800, 600),
+                            .headless = headless});
+        runtime.form("full").show();
+        const bool fullScreen = runtime.form("full").window()->windowState() & Qt::WindowFullScreen;
+        EXPECT_EQ(fullScreen, !headless) << "headless " << headless;
+        runtime.form("keys").show();
+        EXPECT_FALSE(runtime.form("keys").window()->windowState() & Qt::WindowFullScreen);
+    }
+}
+
+TEST(Runtime, TheClassicFamiliesAreDrawnWithTheirMetricTwins)
+{
+    World w(fixture());
+    auto drawn = [](const QFont& font) {
+        QImage image(120, 30, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setFont(font);
+        p.drawText(2, 20, QStringLiteral("Wiil 0O"));
+        return image;
+    };
+    const struct {
+        std::string_view family;
+        QString twin;
+    } cases[] = {{"Arial", QStringLiteral("Liberation Sans")},
+                 {"Times New Roman", QStringLiteral("Liberation Serif")},
+                 {"Courier", QStringLiteral("Liberation Mono")}};
+    for (const auto& c : cases) {
+        const QFont font = qtFont(Font{.name = c.family, .size = 12});
+        QFont twin(c.twin);
+        twin.setPixelSize(16);
+        EXPECT_EQ(QFontInfo(font).family(), QFontInfo(twin).family()) << c.family;
+        EXPECT_EQ(drawn(font), drawn(twin)) << c.family;
+    }
 }
 
 TEST(Runtime, ThePointerCounterHidesThePointerBelowZero)
@@ -511,7 +578,7 @@ TEST(Runtime, ARuntimeErrorIsReportedOnceWhileItsBoxIsOpen)
     support::ScriptedBoxes boxes;
     CountingHost host;
     host.clock = &clock;
-    Runtime runtime(p, {clock, boxes, host, QSize(1024, 768)});
+    Runtime runtime(std::move(p), {.clock = clock, .boxes = boxes, .host = host, .screen = QSize(1024, 768), .headless = true});
     runtime.form("main").show();
     EXPECT_THROW(clock.advance(100), RuntimeError);
     EXPECT_EQ(host.failures, 1);
@@ -549,5 +616,5 @@ TEST(Runtime, SpaceClicksAFocusedPushButtonAndLeavesItUp)
     ASSERT_EQ(f.window()->focusWidget(), f["ok"].widget());
     support::releaseKey(f, Qt::Key_Space);
     EXPECT_EQ(clicks, 1);
-    EXPECT_FALSE(static_cast<QAbstractButton*>(f["ok"].widget())->isDown());
+    EXPECT_FALSE(qobject_cast<QAbstractButton*>(f["ok"].widget())->isDown());
 }

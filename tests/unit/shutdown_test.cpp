@@ -1,6 +1,7 @@
 // The shut-down sequence: the dialog's two click paths, the progress window's timeline and its
 // end of the program, also from inside another form's message box and with a second dialog.
 #include "world.h"
+#include "qt_convert.h"
 #include "window.h"
 
 #include "project_description.h"
@@ -16,6 +17,7 @@
 #include <vector>
 
 using namespace rt;
+using support::ProgramEnded;
 using support::World;
 
 namespace {

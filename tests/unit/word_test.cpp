@@ -137,7 +137,7 @@ TEST(WordDocument, EveryKeyCountsOnceOnItsReleaseAndTheTextNeverChanges)
     World w(app::project());
     Form& word2 = w.form("word2");
     word2.show();
-    auto* edit = static_cast<QLineEdit*>(word2["Text1"].widget());
+    auto* edit = qobject_cast<QLineEdit*>(word2["Text1"].widget());
     const std::vector<Qt::Key> keys = {Qt::Key_X, Qt::Key_Return, Qt::Key_Space, Qt::Key_Left, Qt::Key_Shift,
                                        Qt::Key_Backspace};
     for (Qt::Key key : keys) {

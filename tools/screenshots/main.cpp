@@ -1,7 +1,7 @@
 // Renders every form as it first shows, the desktop with its start menu open on two screen
 // heights and the shut-down progress part way, as PNG files into the folder given.
 #include "project_description.h"
-#include "window.h"
+#include "qt_convert.h"
 #include "world.h"
 
 #include <QApplication>

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QKeyEvent>
 #include <QMouseEvent>
+
+#include <cstdlib>
 #include <QPaintEvent>
 #include <QTest>
 
@@ -128,6 +130,16 @@ QRgb pixelAt(rt::Form& form, rt::Twips x, rt::Twips y)
 {
     const QPoint p = at(x, y);
     return form.render().pixel(p);
+}
+
+QImage builtInPicture(const char* file)
+{
+    return QImage(QStringLiteral(":/assets/") + QString::fromUtf8(file)).convertToFormat(QImage::Format_RGB32);
+}
+
+bool nearlyEqual(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) <= 1 && std::abs(qGreen(a) - qGreen(b)) <= 1 && std::abs(qBlue(a) - qBlue(b)) <= 1;
 }
 
 Repaints::Repaints(rt::Form& form)

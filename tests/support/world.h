@@ -8,6 +8,7 @@
 #include "throwing_host.h"
 
 #include <QEvent>
+#include <QImage>
 #include <QObject>
 #include <QRegion>
 #include <QSize>
@@ -60,6 +61,10 @@ void settleKeys(rt::Form& form);
 void releaseKey(rt::Form& form, Qt::Key key = Qt::Key_A, bool autoRepeat = false);
 // Pixel of the form's rendered window at twip position.
 QRgb pixelAt(rt::Form& form, rt::Twips x, rt::Twips y);
+// A picture built into the program, by its path below assets/.
+QImage builtInPicture(const char* file);
+// No channel more than one apart: smooth scaling may round a channel by one.
+bool nearlyEqual(QRgb a, QRgb b);
 
 // Watches what a shown form's window repaints.
 class Repaints : public QObject {

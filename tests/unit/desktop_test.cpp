@@ -97,12 +97,6 @@ int mismatches(const QImage& shot, QPoint at, const char* file, QRect part = {})
     return n;
 }
 
-// The stretched strip is scaled smoothly, which may round a channel by one.
-bool near(QRgb a, QRgb b)
-{
-    return std::abs(qRed(a) - qRed(b)) <= 1 && std::abs(qGreen(a) - qGreen(b)) <= 1 && std::abs(qBlue(a) - qBlue(b)) <= 1;
-}
-
 } // namespace
 
 TEST(Desktop, LoadPlacesTheTaskbarRowTheRecycleBinAndTheMenuFromTheScreenHeight)
@@ -396,10 +390,10 @@ TEST(Desktop, DrawsNavyWithTheTaskbarRowFlushWithTheBottomAndTheOpenMenuOverTheI
     EXPECT_EQ(mismatches(closed, {0, 738}, "bar1.bmp", QRect(0, 0, 120, 30)), 0);
     const QImage bar2 = picture("bar2.bmp");
     for (int y = 0; y < 30; ++y) {
-        EXPECT_TRUE(near(closed.pixel(500, 738 + y), bar2.pixel(3, y))) << y;
-        EXPECT_TRUE(near(closed.pixel(1023, 738 + y), bar2.pixel(3, y))) << y;
+        EXPECT_TRUE(support::nearlyEqual(closed.pixel(500, 738 + y), bar2.pixel(3, y))) << y;
+        EXPECT_TRUE(support::nearlyEqual(closed.pixel(1023, 738 + y), bar2.pixel(3, y))) << y;
     }
-    EXPECT_TRUE(near(closed.pixel(120, 750), bar2.pixel(0, 12)));  // the strip's first column, over the button
+    EXPECT_TRUE(support::nearlyEqual(closed.pixel(120, 750), bar2.pixel(0, 12)));  // the strip's first column, over the button
     EXPECT_EQ(mismatches(closed, {24, 32}, "Image1.bmp"), 0);
     EXPECT_EQ(mismatches(closed, {16, 256}, "Image2.bmp"), 0);
     EXPECT_EQ(mismatches(closed, {16, 184}, "Image4.bmp"), 0);
@@ -413,7 +407,7 @@ TEST(Desktop, DrawsNavyWithTheTaskbarRowFlushWithTheBottomAndTheOpenMenuOverTheI
     EXPECT_EQ(mismatches(open, {0, 338}, "taskbar3.bmp"), 0);
     EXPECT_EQ(mismatches(open, {16, 328}, "Image3.bmp", QRect(0, 0, 83, 10)), 0);
     EXPECT_EQ(mismatches(open, {0, 738}, "bar1.bmp", QRect(0, 3, 120, 27)), 0);
-    EXPECT_TRUE(near(open.pixel(209, 738), bar2.pixel(3, 0)));
+    EXPECT_TRUE(support::nearlyEqual(open.pixel(209, 738), bar2.pixel(3, 0)));
 }
 
 TEST(Desktop, OnA480PixelScreenImage5ShowsInFrontOfTheStartButton)

@@ -26,14 +26,6 @@ namespace {
 
 constexpr Millis second = 1000;
 
-QImage asset(const char* file) { return QImage(QStringLiteral(":/assets/") + QLatin1String(file)).convertToFormat(QImage::Format_RGB32); }
-
-// Stretched pieces are scaled smoothly, which may round a channel by one.
-bool near(QRgb a, QRgb b)
-{
-    return std::abs(qRed(a) - qRed(b)) <= 1 && std::abs(qGreen(a) - qGreen(b)) <= 1 && std::abs(qBlue(a) - qBlue(b)) <= 1;
-}
-
 QStringList items(Form& ie1) { return ie1["List1"].items(); }
 
 const QStringList statusLines = {"Verbindung wird hergestellt...", "Wähle 0900 666666...",
@@ -140,23 +132,26 @@ TEST(DialUp, TitleBarFrameAndDashArePiecedAsLaidOut)
     Form& ie1 = w.form("ie1");
     ie1.show();
     const QImage shot = ie1.render();
-    const QImage left = asset("ie1/Image5.bmp"), middle = asset("ie1/Image3.bmp"), right = asset("ie1/Image2.bmp");
+    const QImage left = support::builtInPicture("ie1/Image5.bmp");
+    const QImage middle = support::builtInPicture("ie1/Image3.bmp");
+    const QImage right = support::builtInPicture("ie1/Image2.bmp");
     ASSERT_EQ(shot.size(), QSize(292, 244));
     // The middle piece lies over the last 4 columns of the left end and the first of the right.
     for (int y = 0; y < 30; ++y) {
         SCOPED_TRACE("row " + std::to_string(y));
         for (int x = 0; x < 8; ++x) EXPECT_EQ(shot.pixel(x, y), left.pixel(x, y));
-        for (int x : {8, 11, 12, 200, 263, 264}) EXPECT_TRUE(near(shot.pixel(x, y), middle.pixel(0, y))) << x;
+        for (int x : {8, 11, 12, 200, 263, 264}) EXPECT_TRUE(support::nearlyEqual(shot.pixel(x, y), middle.pixel(0, y))) << x;
         for (int x = 265; x < 292; ++x) EXPECT_EQ(shot.pixel(x, y), right.pixel(x - 264, y));
     }
     // The bottom edge lies over both side edges; the right edge shows past its end.
-    const QImage bottom = asset("ie1/Image8.bmp"), side = asset("ie1/Image7.bmp");
+    const QImage bottom = support::builtInPicture("ie1/Image8.bmp");
+    const QImage side = support::builtInPicture("ie1/Image7.bmp");
     for (int y = 240; y < 244; ++y) {
-        EXPECT_TRUE(near(shot.pixel(2, y), bottom.pixel(0, y - 240)));
-        EXPECT_TRUE(near(shot.pixel(288, y), bottom.pixel(0, y - 240)));
-        for (int x = 289; x < 292; ++x) EXPECT_TRUE(near(shot.pixel(x, y), side.pixel(x - 288, 0))) << x;
+        EXPECT_TRUE(support::nearlyEqual(shot.pixel(2, y), bottom.pixel(0, y - 240)));
+        EXPECT_TRUE(support::nearlyEqual(shot.pixel(288, y), bottom.pixel(0, y - 240)));
+        for (int x = 289; x < 292; ++x) EXPECT_TRUE(support::nearlyEqual(shot.pixel(x, y), side.pixel(x - 288, 0))) << x;
     }
-    for (int x = 232; x < 236; ++x) EXPECT_EQ(shot.pixel(x, 96), asset("ie1/Image9.bmp").pixel(x - 232, 0));
+    for (int x = 232; x < 236; ++x) EXPECT_EQ(shot.pixel(x, 96), support::builtInPicture("ie1/Image9.bmp").pixel(x - 232, 0));
 }
 
 // ---- Browser window --------------------------------------------------------------------------
@@ -326,7 +321,8 @@ TEST(Browser, UpdatePageIsCutToThePageAreaAndTheEntryBlinks)
     World w(app::project());
     Form& ie2 = w.form("ie2");
     ie2.show();
-    const QImage browser = asset("ie2/ie2.gif"), page = asset("ie2/microsoft.gif");
+    const QImage browser = support::builtInPicture("ie2/ie2.gif");
+    const QImage page = support::builtInPicture("ie2/microsoft.gif");
     const QRgb navy = qRgb(0, 0, 128);
     // Before the first tick the bar is a navy line one pixel wide.
     QImage shot = ie2.render();

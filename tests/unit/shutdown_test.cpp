@@ -46,8 +46,6 @@ void confirm(World& w)
     support::click(w.form("shutdown"), 600, 300);
 }
 
-QImage asset(const char* file) { return QImage(QStringLiteral(":/assets/") + file).convertToFormat(QImage::Format_RGB32); }
-
 // The project with one more form whose timer opens a message box at its first tick.
 Project withBoxForm(bool& afterBox)
 {
@@ -91,7 +89,7 @@ TEST(ShutdownDialog, RendersThePictureEverywhereButOverThePushButton)
     World w(app::project());
     Form& f = w.form("shutdown");
     f.show();
-    const QImage picture = asset("shutdown/shutdown.bmp");
+    const QImage picture = support::builtInPicture("shutdown/shutdown.bmp");
     const QImage shown = f.render();
     ASSERT_EQ(shown.size(), picture.size());
     int differing = 0;
@@ -312,8 +310,8 @@ TEST(ShutdownProgress, RendersTheLineCutAtItsWidthOverThePicture)
     World w(app::project());
     confirm(w);
     Form& f = w.form("shutdown2");
-    const QImage frame = asset("shutdown2/shutdown2.bmp");
-    const QImage line = asset("load/progress.bmp");
+    const QImage frame = support::builtInPicture("shutdown2/shutdown2.bmp");
+    const QImage line = support::builtInPicture("load/progress.bmp");
     ASSERT_EQ(line.size(), QSize(311, 2));
     QImage shown = f.render();
     for (int x : {0, 100, 309}) EXPECT_EQ(shown.pixel(x, 152), frame.pixel(x, 152)) << x;  // no line yet

@@ -1,8 +1,6 @@
 // The recycle bin: a click empties it, the crash screen follows, and a key dismisses it.
 #include "session.h"
 
-#include <QThread>
-
 #include <gtest/gtest.h>
 
 using namespace e2e;
@@ -18,12 +16,15 @@ TEST(RecycleBin, AClickLeadsToTheCrashScreenAndAKeyBackToTheDesktop)
     Session::click(left + 400, top + 300);
     const QRgb blue = qRgb(0, 0, 192);
     ASSERT_TRUE(s.waitForPixel(5, 5, blue, 6000)) << "no crash screen";
-    QThread::msleep(300);
+    // The information box stands in front, in the middle of the screen, where the crash screen is bare.
+    const QRect middle(screenWidth / 2 - 60, screenHeight / 2 - 20, 120, 40);
+    const auto boxShown = [&] { return s.countPixels(middle, [&](QRgb c) { return !near(c, blue); }) > 100; };
+    ASSERT_TRUE(s.waitFor(boxShown, 5000)) << "no box in front of the crash screen";
     s.keep(QStringLiteral("bluescreen"));
-    // The information box is still open in front: the first key closes it, the next one the screen.
+    // The first key closes the box; its release is the box's, so the crash screen stays for the next.
     Session::key(QStringLiteral("Return"));
-    QThread::msleep(400);
-    EXPECT_TRUE(near(s.pixel(5, 5), blue));
+    ASSERT_TRUE(s.waitFor([&] { return !boxShown(); }, 5000)) << "the box stays";
+    EXPECT_FALSE(s.waitFor([&] { return !near(s.pixel(5, 5), blue); }, 500)) << "Return also ended the crash screen";
     Session::key(QStringLiteral("space"));
     EXPECT_TRUE(s.waitForPixel(900, 100, navy, 5000)) << "the desktop did not come back";
     EXPECT_TRUE(s.running());

@@ -85,7 +85,8 @@ void Session::waitForDesktop()
 {
     // The bare navy right of the icon column, away from the centred splash.
     ASSERT_TRUE(waitForPixel(900, 100, navy, 20000)) << "no desktop";
-    QThread::msleep(300);
+    // The splash in the middle of the screen has gone behind it.
+    ASSERT_TRUE(waitForPixel(screenWidth / 2, screenHeight / 2, navy, 5000)) << "the splash stays in front";
 }
 
 void Session::xdotool(const QStringList& args)

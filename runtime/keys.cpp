@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace rt {
 namespace {
 
@@ -13,41 +15,169 @@ quint64 keyOf(const QKeyEvent& e)
     return e.nativeScanCode() ? quint64(e.nativeScanCode()) : (quint64(1) << 32) | quint32(e.key());
 }
 
+// Server time is a 32-bit millisecond count that wraps around.
+bool before(quint64 a, quint64 b) { return qint32(quint32(a) - quint32(b)) < 0; }
+
 } // namespace
 
-std::vector<std::string> KeyStrokes::takeHeld()
+void ServerKeys::decide(bool repeat)
+{
+    if (repeat) repeats_.push_back(*open_);
+    open_.reset();
+    emit decided();
+}
+
+void ServerKeys::pressed(quint32 keycode, quint64 time)
+{
+    if (open_) decide(*open_ == Stamp{keycode, time});
+}
+
+void ServerKeys::released(quint32 keycode, quint64 time)
+{
+    if (open_) decide(false);
+    open_ = Stamp{keycode, time};
+    openMarker_ = ++asked_;
+    askForMarker();
+}
+
+void ServerKeys::markerReturned()
+{
+    ++returned_;
+    if (open_ && returned_ >= openMarker_) decide(false);
+}
+
+ServerKeys::Release ServerKeys::release(quint32 keycode, quint64 time)
+{
+    const Stamp stamp{keycode, time};
+    if (open_ == stamp) return Release::Undecided;
+    // Qt delivers in the server's order: a repeat from before this one went to another window.
+    while (!repeats_.empty() && before(repeats_.front().time, time)) repeats_.pop_front();
+    const auto it = std::find(repeats_.begin(), repeats_.end(), stamp);
+    if (it == repeats_.end()) return Release::Real;
+    repeats_.erase(it);
+    return Release::Repeat;
+}
+
+std::vector<std::string> KeyStrokes::decided()
 {
     std::vector<std::string> ended;
-    if (held_) ended.push_back(std::move(held_->target));
-    held_.reset();
+    while (!held_.empty()) {
+        const ServerKeys::Release r = server_->release(held_.front().keycode, held_.front().time);
+        if (r == ServerKeys::Release::Undecided) break;
+        if (r == ServerKeys::Release::Real) ended.push_back(std::move(held_.front().target));
+        held_.pop_front();
+    }
     return ended;
 }
 
 std::vector<std::string> KeyStrokes::press(const QKeyEvent& e)
 {
-    const quint64 key = keyOf(e);
-    // Auto-repeat sends a release and a press of the same key with the same server time; Qt
-    // flags them only when it happens to have read the press already.
-    const bool repeat = held_ && held_->key == key && held_->time == e.timestamp();
-    if (repeat) held_.reset();
-    down_.insert(key);  // a press of a key that is down already is a repeat too
-    return takeHeld();
+    std::vector<std::string> ended = decided();
+    down_.insert(keyOf(e));  // a press of a key that is down already is a repeat
+    return ended;
 }
 
 std::vector<std::string> KeyStrokes::release(const QKeyEvent& e, const std::string& target)
 {
+    std::vector<std::string> ended = decided();
     const quint64 key = keyOf(e);
+    const bool byFlag = !e.nativeScanCode() || (!detectable_ && !server_);
     // A release whose press went elsewhere (the OK of a message box that just closed) is not ours.
-    if (e.isAutoRepeat() || !down_.remove(key)) return {};
-    std::vector<std::string> ended = takeHeld();
-    if (detectable_ || !e.nativeScanCode()) ended.push_back(target);
-    else held_ = Held{key, e.timestamp(), target};
+    if ((byFlag && e.isAutoRepeat()) || !down_.remove(key)) return ended;
+    if (byFlag || detectable_) {
+        ended.push_back(target);
+        return ended;
+    }
+    held_.push_back({e.nativeScanCode(), e.timestamp(), target});
+    for (std::string& t : decided()) ended.push_back(std::move(t));
     return ended;
 }
 
-std::vector<std::string> KeyStrokes::expire() { return takeHeld(); }
+} // namespace rt
+
+#if __has_include(<xcb/xcb.h>) && defined(MORVANE_HAVE_XCB)
+#include <QAbstractNativeEventFilter>
+
+#include <xcb/xcb.h>
+
+namespace rt {
+namespace {
+
+// The markers are changes of a property of a window of our own that nobody else sees.
+class X11ServerKeys final : public ServerKeys, private QAbstractNativeEventFilter {
+public:
+    explicit X11ServerKeys(xcb_connection_t* c) : c_(c), window_(xcb_generate_id(c))
+    {
+        const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, window_, xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root,
+                          0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+        xcb_flush(c_);
+        qApp->installNativeEventFilter(this);
+    }
+    ~X11ServerKeys() override
+    {
+        qApp->removeNativeEventFilter(this);
+        xcb_destroy_window(c_, window_);
+        xcb_flush(c_);
+    }
+    X11ServerKeys(const X11ServerKeys&) = delete;
+    X11ServerKeys& operator=(const X11ServerKeys&) = delete;
+
+private:
+    void askForMarker() override
+    {
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
+        xcb_flush(c_);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        switch (e->response_type & ~0x80) {
+        case XCB_KEY_PRESS: {
+            const auto* k = reinterpret_cast<const xcb_key_press_event_t*>(e);
+            pressed(k->detail, k->time);
+            break;
+        }
+        case XCB_KEY_RELEASE: {
+            const auto* k = reinterpret_cast<const xcb_key_release_event_t*>(e);
+            released(k->detail, k->time);
+            break;
+        }
+        case XCB_PROPERTY_NOTIFY:
+            if (reinterpret_cast<const xcb_property_notify_event_t*>(e)->window == window_) markerReturned();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    xcb_connection_t* c_;
+    xcb_window_t window_;
+};
+
+} // namespace
+
+std::unique_ptr<ServerKeys> watchServerKeys()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) return nullptr;
+    return std::make_unique<X11ServerKeys>(x11->connection());
+}
 
 } // namespace rt
+
+#else
+
+namespace rt {
+
+std::unique_ptr<ServerKeys> watchServerKeys() { return nullptr; }
+
+} // namespace rt
+
+#endif
 
 #if __has_include(<xcb/xkb.h>) && defined(MORVANE_HAVE_XCB_XKB)
 // The header names a member `explicit`, which C++ reserves.

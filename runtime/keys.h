@@ -2,8 +2,11 @@
 // releases that count, one for each physical press and release of a key.
 #pragma once
 
+#include <QObject>
 #include <QSet>
 
+#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,32 +15,73 @@ class QKeyEvent;
 
 namespace rt {
 
+// The key events of an X connection in the order the server sent them, where a held key comes
+// as release/press pairs. A release is an auto-repeat exactly when the next key event the server
+// sent is the press of that key at that server time. The server makes the two together, so what
+// it answers to a request sent after the release was read comes after such a press: once that
+// marker is back, a release no press has followed is a real one. Qt delivers its key events
+// later than they are seen here, in the same order.
+class ServerKeys : public QObject {
+    Q_OBJECT
+public:
+    enum class Release { Real, Repeat, Undecided };
+
+    void pressed(quint32 keycode, quint64 time);
+    void released(quint32 keycode, quint64 time);
+    void markerReturned();
+
+    // What a release Qt delivers was; one never seen here (made up by the program) is real.
+    Release release(quint32 keycode, quint64 time);
+
+signals:
+    void decided();  // the release that was undecided is decided now
+
+protected:
+    // Sends the request whose answer comes back as markerReturned().
+    virtual void askForMarker() = 0;
+
+private:
+    struct Stamp {
+        quint32 keycode;
+        quint64 time;
+        bool operator==(const Stamp&) const = default;
+    };
+    void decide(bool repeat);
+
+    std::optional<Stamp> open_;  // the last release, while no key event and no marker has followed it
+    quint64 asked_ = 0;
+    quint64 returned_ = 0;
+    quint64 openMarker_ = 0;      // the marker asked for after the open release
+    std::deque<Stamp> repeats_;  // repeat releases Qt has yet to deliver, oldest first
+};
+
+// ServerKeys on Qt's X connection; nullptr without one.
+std::unique_ptr<ServerKeys> watchServerKeys();
+
 class KeyStrokes {
 public:
-    // How long a release waits for an auto-repeat press that would show it to be none.
-    static constexpr int holdMs = 10;
-
     // repeatsDetectable: the window system reports a held key as presses with one release at the
-    // end, so every release it sends is a real one.
-    explicit KeyStrokes(bool repeatsDetectable) : detectable_(repeatsDetectable) {}
+    // end, so every release it sends is a real one. Otherwise server, when there is one, tells
+    // which releases are repeats; without either, Qt's auto-repeat flag does.
+    KeyStrokes(bool repeatsDetectable, ServerKeys* server) : detectable_(repeatsDetectable), server_(server) {}
 
     // Each returns the targets of the strokes that end now, in order.
     std::vector<std::string> press(const QKeyEvent& e);
     std::vector<std::string> release(const QKeyEvent& e, const std::string& target);
-    std::vector<std::string> expire();  // the hold has run out: the held release is real
-    bool holding() const { return held_.has_value(); }
+    std::vector<std::string> decided();  // the held releases the server has decided on since
+    bool holding() const { return !held_.empty(); }
 
 private:
     struct Held {
-        quint64 key;
+        quint32 keycode;
         quint64 time;
         std::string target;
     };
-    std::vector<std::string> takeHeld();
 
     bool detectable_;
-    QSet<quint64> down_;  // keys pressed here and not yet released
-    std::optional<Held> held_;
+    ServerKeys* server_;
+    QSet<quint64> down_;     // keys pressed here and not yet released
+    std::deque<Held> held_;  // releases the server has not decided on yet, oldest first
 };
 
 // Asks the X server to report held keys without releases for this program's connection; true

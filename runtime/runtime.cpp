@@ -238,8 +238,13 @@ void run(Project project)
     RealClock clock;
     QtMessageBoxes boxes;
     ProcessHost host;
-    Runtime runtime(std::move(project),
-                    {.clock = clock, .boxes = boxes, .host = host, .repeatsDetectable = askForDetectableAutoRepeat()});
+    const bool detectable = askForDetectableAutoRepeat();
+    const std::unique_ptr<ServerKeys> serverKeys = detectable ? nullptr : watchServerKeys();
+    Runtime runtime(std::move(project), {.clock = clock,
+                                         .boxes = boxes,
+                                         .host = host,
+                                         .repeatsDetectable = detectable,
+                                         .serverKeys = serverKeys.get()});
     runtime.start();
     QApplication::exec();
     host.end();

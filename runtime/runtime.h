@@ -25,6 +25,8 @@
 
 namespace rt {
 
+class ServerKeys;
+
 struct Environment {
     Clock& clock;
     MessageBoxes& boxes;
@@ -34,6 +36,7 @@ struct Environment {
     // geometry places a form, and a shown form is not raised.
     bool headless = false;
     bool repeatsDetectable = false;  // held keys come as presses with one release at the end
+    ServerKeys* serverKeys = nullptr;  // else, on X, the order in which the server sent the keys
 };
 
 class Runtime : private TickSource {
@@ -67,6 +70,7 @@ public:
     const Project& project() const { return project_; }
     bool headless() const { return env_.headless; }
     bool repeatsDetectable() const { return env_.repeatsDetectable; }
+    ServerKeys* serverKeys() const { return env_.serverKeys; }
 
     QImage loadPicture(std::string_view file);  // below assets/; runtime error when missing
 

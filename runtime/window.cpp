@@ -5,14 +5,11 @@
 #include "runtime.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QTextLayout>
 
@@ -95,17 +92,13 @@ void drawShape(QPainter& p, const Control& c)
 } // namespace
 
 FormWindow::FormWindow(Form& form)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form_(form), keys_(form.runtime().repeatsDetectable())
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      form_(form),
+      keys_(form.runtime().repeatsDetectable(), form.runtime().serverKeys())
 {
-    hold_.setSingleShot(true);
-    hold_.setTimerType(Qt::PreciseTimer);
-    hold_.setInterval(KeyStrokes::holdMs);
-    connect(&hold_, &QTimer::timeout, this, [this] {
-        // On a busy machine the timer can win against a repeat press that is already here.
-        const QPointer<FormWindow> self(this);
-        QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
-        if (self) raiseKeyUps(keys_.expire());
-    });
+    // Queued: the server's order is learnt while Qt reads the connection, where no handler may run.
+    if (ServerKeys* server = form.runtime().serverKeys())
+        connect(server, &ServerKeys::decided, this, [this] { raiseKeyUps(keys_.decided()); }, Qt::QueuedConnection);
     const FormDef& def = form.definition();
     setWindowTitle(qstr(def.caption));
     setMouseTracking(true);
@@ -190,11 +183,7 @@ void FormWindow::sync(Control& c)
 
 bool FormWindow::live() const { return !orphaned_ && form_.window() == this; }
 
-void FormWindow::orphan()
-{
-    orphaned_ = true;
-    hold_.stop();
-}
+void FormWindow::orphan() { orphaned_ = true; }
 
 Control* FormWindow::controlAt(QPoint p) const
 {
@@ -278,8 +267,6 @@ void FormWindow::keyInput(QKeyEvent* e, const std::string& target)
 
 void FormWindow::raiseKeyUps(const std::vector<std::string>& targets)
 {
-    if (keys_.holding()) hold_.start();
-    else hold_.stop();
     // A handler may unload the form: after that no KeyUp of it is raised any more.
     for (const std::string& target : targets)
         if (live()) form_.runtime().raise(form_, target, Event::KeyUp);

@@ -6,7 +6,6 @@
 #include "keys.h"
 
 #include <QRect>
-#include <QTimer>
 #include <QWidget>
 
 #include <string>
@@ -26,7 +25,7 @@ public:
     // The control that takes mouse events at this pixel: the topmost visible windowless
     // control that is not a Shape; nullptr for bare background.
     Control* controlAt(QPoint p) const;
-    // A key release waits here, briefly, until it is known to be no auto-repeat.
+    // A key release waits here until the server's order shows it to be no auto-repeat.
     bool holdsKeyRelease() const { return keys_.holding(); }
     // The form has let go of this window, which waits for deletion and may outlive the form.
     void orphan();
@@ -55,7 +54,6 @@ private:
     bool afterDouble_ = false;
     bool orphaned_ = false;
     KeyStrokes keys_;
-    QTimer hold_;
 };
 
 } // namespace rt

@@ -5,19 +5,15 @@
 #include "window.h"
 
 #include <QApplication>
-#include <QDateTime>
-#include <QPointer>
-#include <QTest>
 #include <QKeyEvent>
 #include <QMouseEvent>
-
-#include <cstdlib>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QTest>
 
-#include <utility>
-
+#include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 namespace support {
 namespace {
@@ -74,13 +70,26 @@ int ScriptedBoxes::show(const QString& text, rt::BoxStyle style, const QString& 
     return rt::vbOK;
 }
 
-World::World(rt::Project p, QSize screen, bool repeatsDetectable)
+void FakeServerKeys::returnMarker()
+{
+    if (out_ == 0) throw std::logic_error("no marker was asked for");
+    --out_;
+    markerReturned();
+}
+
+void FakeServerKeys::returnMarkers()
+{
+    while (out_ > 0) returnMarker();
+}
+
+World::World(rt::Project p, QSize screen, HeldKeys keys)
     : runtime(std::move(p), {.clock = clock,
                              .boxes = boxes,
                              .host = host,
                              .screen = screen,
                              .headless = true,
-                             .repeatsDetectable = repeatsDetectable})
+                             .repeatsDetectable = keys == HeldKeys::Detectable,
+                             .serverKeys = keys == HeldKeys::Paired ? &server : nullptr})
 {
 }
 
@@ -101,7 +110,15 @@ void doubleClick(rt::Form& form, rt::Twips x, rt::Twips y)
 
 void moveTo(rt::Form& form, rt::Twips x, rt::Twips y) { mouse(form, QEvent::MouseMove, at(x, y), Qt::NoButton); }
 
-void sendKey(rt::Form& form, QEvent::Type type, Qt::Key key, quint64 time, bool autoRepeat)
+void serverSends(rt::Form& form, QEvent::Type type, Qt::Key key, quint64 time)
+{
+    rt::ServerKeys* server = form.runtime().serverKeys();
+    if (!server) return;
+    if (type == QEvent::KeyPress) server->pressed(keycodeOf(key), time);
+    else server->released(keycodeOf(key), time);
+}
+
+void qtDelivers(rt::Form& form, QEvent::Type type, Qt::Key key, quint64 time, bool autoRepeat)
 {
     QWidget* w = form.window();
     if (!w) throw RuntimeError("key to a form that is not loaded");
@@ -111,16 +128,25 @@ void sendKey(rt::Form& form, QEvent::Type type, Qt::Key key, quint64 time, bool 
     QApplication::sendEvent(target, &e);
 }
 
+void sendKey(rt::Form& form, QEvent::Type type, Qt::Key key, quint64 time, bool autoRepeat)
+{
+    serverSends(form, type, key, time);
+    qtDelivers(form, type, key, time, autoRepeat);
+}
+
 void settleKeys(rt::Form& form)
 {
+    // Every runtime of the tests is a world's, whose server is a fake one.
+    if (auto* server = dynamic_cast<FakeServerKeys*>(form.runtime().serverKeys())) server->returnMarkers();
+    QCoreApplication::sendPostedEvents();
     const QPointer<rt::FormWindow> w = form.window();
-    if (!QTest::qWaitFor([&] { return !w || !w->holdsKeyRelease(); }, 1000))
-        throw std::runtime_error("a key release is held for good");
+    if (w && w->holdsKeyRelease()) throw std::runtime_error("a key release is held for good");
 }
 
 void releaseKey(rt::Form& form, Qt::Key key, bool autoRepeat)
 {
-    const auto now = quint64(QDateTime::currentMSecsSinceEpoch());
+    // One apart: the release is never followed by a press at its own time, as a repeat's would be.
+    const auto now = quint64(form.runtime().clock().now());
     sendKey(form, QEvent::KeyPress, key, now, autoRepeat);
     sendKey(form, QEvent::KeyRelease, key, now + 1, autoRepeat);
     settleKeys(form);

@@ -3,6 +3,7 @@
 // sent through the same Qt event handlers the real windows use.
 #pragma once
 
+#include "keys.h"
 #include "manual_clock.h"
 #include "runtime.h"
 #include "throwing_host.h"
@@ -37,8 +38,30 @@ public:
     }
 };
 
+// How the world's window system reports a held key.
+enum class HeldKeys {
+    Flagged,     // no X server: Qt flags the repeats it makes
+    Detectable,  // an X server that sends presses with one release at the end
+    Paired,      // an X server that sends release/press pairs, seen by ServerKeys
+};
+
+// The X server's side of a world with paired held keys: the test feeds what the connection reads
+// and says when the markers the program asked for come back.
+class FakeServerKeys : public rt::ServerKeys {
+public:
+    int markersOut() const { return out_; }
+    void returnMarker();
+    void returnMarkers();
+
+protected:
+    void askForMarker() override { ++out_; }
+
+private:
+    int out_ = 0;
+};
+
 struct World {
-    explicit World(rt::Project p, QSize screen = {1024, 768}, bool repeatsDetectable = false);
+    explicit World(rt::Project p, QSize screen = {1024, 768}, HeldKeys keys = HeldKeys::Flagged);
 
     rt::Form& form(std::string_view name) { return runtime.form(name); }
     void advance(rt::Millis ms) { clock.advance(ms); }
@@ -46,6 +69,7 @@ struct World {
     ManualClock clock;
     ScriptedBoxes boxes;
     ThrowingHost host;
+    FakeServerKeys server;
     rt::Runtime runtime;
 };
 
@@ -53,9 +77,14 @@ void click(rt::Form& form, rt::Twips x, rt::Twips y);
 void doubleClick(rt::Form& form, rt::Twips x, rt::Twips y);
 void moveTo(rt::Form& form, rt::Twips x, rt::Twips y);
 // A key event as the X server sends it, with the key's X keycode as native scan code and the
-// server time in milliseconds, to the focused control of the form or to the form itself.
+// server time in milliseconds: read from the connection, then delivered by Qt to the focused
+// control of the form or to the form itself.
 void sendKey(rt::Form& form, QEvent::Type type, Qt::Key key, quint64 time, bool autoRepeat = false);
-// Lets the form's window decide on a key release it holds back.
+// The two halves of sendKey, for Qt delivering later than it reads.
+void serverSends(rt::Form& form, QEvent::Type type, Qt::Key key, quint64 time);
+void qtDelivers(rt::Form& form, QEvent::Type type, Qt::Key key, quint64 time, bool autoRepeat = false);
+// Returns every marker asked for and lets the windows act on what they learn; throws when a key
+// release is still held back after that.
 void settleKeys(rt::Form& form);
 // A key stroke (press, then release) at the present time, settled.
 void releaseKey(rt::Form& form, Qt::Key key = Qt::Key_A, bool autoRepeat = false);

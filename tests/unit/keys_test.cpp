@@ -49,75 +49,124 @@ struct KeyEvent {
 
 constexpr auto P = QEvent::KeyPress;
 constexpr auto R = QEvent::KeyRelease;
+using enum support::HeldKeys;
 
 struct Case {
     const char* name;
-    bool repeatsDetectable;
     std::vector<KeyEvent> events;
-    int counts;
+    std::vector<std::pair<support::HeldKeys, int>> counts;  // the window systems that send these events
 };
 
+// Qt flags a release as a repeat only when it has already read a press of that key at that time.
+std::vector<KeyEvent> fastTaps()
+{
+    std::vector<KeyEvent> taps{{P, Qt::Key_A, 1000}};
+    for (quint64 t = 1050; t <= 1600; t += 50) {
+        taps.push_back({R, Qt::Key_A, t, true});
+        taps.push_back({P, Qt::Key_A, t, true});
+    }
+    taps.push_back({R, Qt::Key_A, 1700});
+    return taps;
+}
+
 const std::vector<Case> cases = {
-    // Qt flags a repeat only when it has already read the press that follows the release.
-    {"held key, repeats unflagged", false,
+    {"held key, repeats unflagged",
      {{P, Qt::Key_A, 1000}, {R, Qt::Key_A, 1500}, {P, Qt::Key_A, 1500}, {R, Qt::Key_A, 1540},
       {P, Qt::Key_A, 1540}, {R, Qt::Key_A, 1580}, {P, Qt::Key_A, 1580}, {R, Qt::Key_A, 1700}},
-     1},
-    {"held key, repeats flagged", false,
+     {{Paired, 1}}},
+    {"held key, repeats flagged",
      {{P, Qt::Key_A, 1000}, {R, Qt::Key_A, 1500, true}, {P, Qt::Key_A, 1500, true}, {R, Qt::Key_A, 1540, true},
       {P, Qt::Key_A, 1540, true}, {R, Qt::Key_A, 1700}},
-     1},
-    {"held key, some repeats flagged", false,
+     {{Flagged, 1}, {Paired, 1}}},
+    {"held key, some repeats flagged",
      {{P, Qt::Key_A, 1000}, {R, Qt::Key_A, 1500}, {P, Qt::Key_A, 1500}, {R, Qt::Key_A, 1540, true},
       {P, Qt::Key_A, 1540, true}, {R, Qt::Key_A, 1700}},
-     1},
-    {"held key, repeats detectable", true,
+     {{Paired, 1}}},
+    {"held key, presses with one release",
      {{P, Qt::Key_A, 1000}, {P, Qt::Key_A, 1500}, {P, Qt::Key_A, 1540}, {R, Qt::Key_A, 1700}},
-     1},
+     {{Detectable, 1}, {Flagged, 1}}},
+    // With releases of held keys withheld, each release is real, whatever Qt made of it; sent as
+    // pairs, the taps look like one held key to the server as much as to Qt.
+    {"fast taps, each release at the time of the next press", fastTaps(),
+     {{Detectable, 13}, {Paired, 1}, {Flagged, 1}}},
     // The press comes as '!', its release as '1'.
-    {"Shift released first", false,
+    {"Shift released first",
      {{P, Qt::Key_Shift, 1000}, {P, Qt::Key_Exclam, 1100}, {R, Qt::Key_Shift, 1200}, {R, Qt::Key_1, 1300}},
-     2},
-    {"Shift released first, repeats detectable", true,
-     {{P, Qt::Key_Shift, 1000}, {P, Qt::Key_Exclam, 1100}, {R, Qt::Key_Shift, 1200}, {R, Qt::Key_1, 1300}},
-     2},
-    {"two keys overlapping", false,
+     {{Flagged, 2}, {Detectable, 2}, {Paired, 2}}},
+    {"two keys overlapping",
      {{P, Qt::Key_A, 1000}, {P, Qt::Key_B, 1050}, {R, Qt::Key_A, 1100}, {R, Qt::Key_B, 1150}},
-     2},
-    {"a key held while another is tapped", false,
+     {{Flagged, 2}, {Detectable, 2}, {Paired, 2}}},
+    {"a key held while another is tapped",
      {{P, Qt::Key_A, 1000}, {R, Qt::Key_A, 1500}, {P, Qt::Key_A, 1500}, {P, Qt::Key_B, 1510},
       {R, Qt::Key_B, 1530}, {R, Qt::Key_A, 1540}, {P, Qt::Key_A, 1540}, {R, Qt::Key_A, 1600}},
-     2},
-    {"fast double tap", false,
+     {{Paired, 2}}},
+    {"fast double tap",
      {{P, Qt::Key_A, 1000}, {R, Qt::Key_A, 1030}, {P, Qt::Key_A, 1031}, {R, Qt::Key_A, 1060}},
-     2},
-    {"a release whose press went elsewhere", false, {{R, Qt::Key_Return, 1000}, {P, Qt::Key_A, 1100}}, 0},
+     {{Flagged, 2}, {Detectable, 2}, {Paired, 2}}},
+    {"a release whose press went elsewhere", {{R, Qt::Key_Return, 1000}, {P, Qt::Key_A, 1100}},
+     {{Flagged, 0}, {Detectable, 0}, {Paired, 0}}},
 };
+
+const char* nameOf(support::HeldKeys keys)
+{
+    return keys == Flagged ? "no X server" : keys == Detectable ? "repeats detectable" : "repeats paired";
+}
 
 TEST(Keys, EachPhysicalPressAndReleaseCountsOnce)
 {
+    // Qt delivers each event as soon as it is read, or only after the server's whole burst is read.
+    for (const bool late : {false, true})
     for (const Case& c : cases)
-        for (const char* form : {"bare", "boxed"}) {
-            SCOPED_TRACE(testing::Message() << c.name << " on " << form);
-            World w(typing(), {1024, 768}, c.repeatsDetectable);
-            Form& f = w.form(form);
-            f.show();
-            for (const KeyEvent& e : c.events) support::sendKey(f, e.type, e.key, e.time, e.autoRepeat);
-            support::settleKeys(f);
-            EXPECT_EQ(w.form("bare").vars<Counts>().keys, c.counts);
+    for (const auto& [keys, count] : c.counts)
+    for (const char* form : {"bare", "boxed"}) {
+        SCOPED_TRACE(testing::Message() << c.name << ", " << nameOf(keys) << " on " << form
+                                        << (late ? ", delivered late" : ""));
+        World w(typing(), {1024, 768}, keys);
+        Form& f = w.form(form);
+        f.show();
+        for (const KeyEvent& e : c.events) {
+            support::serverSends(f, e.type, e.key, e.time);
+            if (!late) support::qtDelivers(f, e.type, e.key, e.time, e.autoRepeat);
         }
+        if (late)
+            for (const KeyEvent& e : c.events) support::qtDelivers(f, e.type, e.key, e.time, e.autoRepeat);
+        support::settleKeys(f);
+        EXPECT_EQ(w.form("bare").vars<Counts>().keys, count);
+    }
 }
 
-TEST(Keys, ARealReleaseCountsWithoutWaitingForAnotherKey)
+TEST(Keys, ARealReleaseCountsOnceTheServerHasAnsweredWithoutWaitingForAnotherKey)
 {
-    World w(typing());
+    World w(typing(), {1024, 768}, Paired);
     Form& f = w.form("bare");
     f.show();
     support::sendKey(f, P, Qt::Key_A, 1000);
     support::sendKey(f, R, Qt::Key_A, 1100);
-    EXPECT_TRUE(f.window()->holdsKeyRelease());
-    support::settleKeys(f);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(f.window()->holdsKeyRelease()) << "decided before the server could show a repeat";
+    EXPECT_EQ(f.vars<Counts>().keys, 0);
+    w.server.returnMarker();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(f.window()->holdsKeyRelease());
     EXPECT_EQ(f.vars<Counts>().keys, 1);
+}
+
+TEST(Keys, AMarkerDecidesOnlyOnReleasesReadBeforeItWasAskedFor)
+{
+    World w(typing(), {1024, 768}, Paired);
+    Form& f = w.form("bare");
+    f.show();
+    const std::vector<KeyEvent> read = {{P, Qt::Key_A, 1000}, {P, Qt::Key_B, 1010}, {R, Qt::Key_B, 1500}, {R, Qt::Key_A, 1540}};
+    for (const KeyEvent& e : read) support::serverSends(f, e.type, e.key, e.time);
+    for (const KeyEvent& e : read) support::qtDelivers(f, e.type, e.key, e.time);
+    ASSERT_EQ(w.server.markersOut(), 2);
+    w.server.returnMarker();  // asked for after B's release: the press that repeats A may still come
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(f.vars<Counts>().keys, 1);
+    support::sendKey(f, P, Qt::Key_A, 1540);
+    support::sendKey(f, R, Qt::Key_A, 1700);
+    support::settleKeys(f);
+    EXPECT_EQ(f.vars<Counts>().keys, 2);
 }
 
 // Each handler unloads its own form; nothing of the form may be read after it returns.
@@ -162,10 +211,10 @@ TEST(Keys, EveryEventSurvivesItsHandlerUnloadingTheForm)
         {"timed", [](World& w, Form&) { w.advance(100); }},
         {"loading", [](World&, Form&) {}},
     };
-    for (const bool repeatsDetectable : {false, true})
+    for (const support::HeldKeys keys : {Flagged, Detectable, Paired})
     for (const Trigger& t : triggers) {
-        SCOPED_TRACE(testing::Message() << t.form << (repeatsDetectable ? ", repeats detectable" : ""));
-        World w(selfUnloading(), {1024, 768}, repeatsDetectable);
+        SCOPED_TRACE(testing::Message() << t.form << ", " << nameOf(keys));
+        World w(selfUnloading(), {1024, 768}, keys);
         Form& f = w.form(t.form);
         f.show();
         const QPointer<QWidget> window = f.window();
@@ -177,7 +226,8 @@ TEST(Keys, EveryEventSurvivesItsHandlerUnloadingTheForm)
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, 38, 0, 0);
             QApplication::sendEvent(window, &release);
         }
-        QTest::qWait(2 * KeyStrokes::holdMs);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(window.isNull());
         f.show();  // loads afresh
         EXPECT_TRUE(f.loaded() || std::string_view(t.form) == "loading");

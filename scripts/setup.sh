@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing from Debian's packages: the build tools, Qt 6 with its German texts,
-# GoogleTest, giflib, the Liberation fonts, and Xvfb with xdotool for the end-to-end test.
+# GoogleTest, giflib, the Liberation fonts, and Xvfb with xdotool and XTEST for the end-to-end test.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-          libgtest-dev libgmock-dev libgif-dev libxcb1-dev libxcb-xkb-dev libxcb-xfixes0-dev
+          libgtest-dev libgmock-dev libgif-dev libxcb1-dev libxcb-xkb-dev libxcb-xfixes0-dev libxcb-xtest0-dev
           fonts-liberation xvfb xauth xdotool)
 missing=()
 for p in "${packages[@]}"; do

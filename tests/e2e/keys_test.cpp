@@ -1,14 +1,22 @@
-// Keys on the real program while every core is busy: held keys, Shift released first and single
-// keys each count once, so the command prompt closes exactly at its thirteenth key.
+// Keys on the real program while every core is busy, with detectable auto-repeat granted and with
+// it withheld: held keys, Shift released first and fast taps each count once, so the command
+// prompt closes exactly at its thirteenth key.
 #include "session.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRect>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <xcb/xtest.h>
+
+#include <cstdlib>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace e2e;
@@ -57,11 +65,60 @@ void hold(const QString& key, const QString& seconds)
     Session::xdotool({"keydown", key, "sleep", seconds, "keyup", key});
 }
 
-} // namespace
+// Key events through XTEST on a connection of this test's own, several in one flush when asked.
+class Keyboard {
+public:
+    static constexpr uint8_t b = 56;  // the X keycode of B
 
-TEST(Keys, HeldKeysShiftAndSingleKeysEachCountOnceOnALoadedMachine)
+    Keyboard() : c_(xcb_connect(nullptr, nullptr), xcb_disconnect)
+    {
+        EXPECT_FALSE(xcb_connection_has_error(c_.get()));
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(c_.get())).data->root;
+    }
+    // Sends the events in one flush and returns once the server has handled them: events sent
+    // together carry one server time, as a release and the repeat press after it do.
+    void together(std::initializer_list<std::pair<uint8_t, uint8_t>> events)
+    {
+        for (const auto& [type, keycode] : events)
+            xcb_test_fake_input(c_.get(), type, keycode, XCB_CURRENT_TIME, root_, 0, 0, XCB_NONE);
+        std::free(xcb_get_input_focus_reply(c_.get(), xcb_get_input_focus(c_.get()), nullptr));
+    }
+
+private:
+    std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> c_;
+    xcb_window_t root_ = XCB_NONE;
+};
+
+// Five taps of B, 20 ms apart, each release and the next press in one flush.
+void tapsInPairs()
 {
-    Session s;
+    Keyboard k;
+    k.together({{XCB_KEY_PRESS, Keyboard::b}});
+    for (int i = 0; i < 4; ++i) {
+        QThread::msleep(20);
+        k.together({{XCB_KEY_RELEASE, Keyboard::b}, {XCB_KEY_PRESS, Keyboard::b}});
+    }
+    QThread::msleep(20);
+    k.together({{XCB_KEY_RELEASE, Keyboard::b}});
+}
+
+// Five taps of B with 2 ms from a release to the next press, so that the program often reads
+// both at once; the server has handled each event before the next is sent, so no two carry one
+// time.
+void tapsApart()
+{
+    Keyboard k;
+    for (int i = 0; i < 5; ++i) {
+        k.together({{XCB_KEY_PRESS, Keyboard::b}});
+        QThread::msleep(20);
+        k.together({{XCB_KEY_RELEASE, Keyboard::b}});
+        QThread::msleep(2);
+    }
+}
+
+// Types all thirteen keys on the prompt under load; fiveTaps types the fifth to ninth.
+void promptCountsEachKeyOnce(Session& s, const std::function<void()>& fiveTaps)
+{
     s.waitForDesktop();
     const Load load;
     Session::doubleClick(40, 420);  // the command-prompt icon
@@ -79,9 +136,9 @@ TEST(Keys, HeldKeysShiftAndSingleKeysEachCountOnceOnALoadedMachine)
     ASSERT_TRUE(shows(character(4))) << "Shift released before 1 is not two keys";
     EXPECT_TRUE(staysDark(character(5)));
 
-    for (int key = 5; key <= 9; ++key) Session::key(QStringLiteral("b"));
-    ASSERT_TRUE(shows(character(9))) << "no \"format C:\"";
-    EXPECT_TRUE(staysDark(question));
+    fiveTaps();
+    ASSERT_TRUE(shows(character(9))) << "five fast taps typed less than \"format C:\"";
+    EXPECT_TRUE(staysDark(question)) << "five fast taps typed more than five characters";
 
     Session::key(QStringLiteral("space"));
     ASSERT_TRUE(shows(question));
@@ -95,4 +152,32 @@ TEST(Keys, HeldKeysShiftAndSingleKeysEachCountOnceOnALoadedMachine)
     Session::key(QStringLiteral("x"));
     EXPECT_TRUE(s.waitForPixel(900, 100, navy, 10000)) << "the thirteenth key did not close the prompt";
     EXPECT_TRUE(s.running());
+}
+
+} // namespace
+
+// Qt flags the paired taps' releases as auto-repeat; with repeats detectable they are real.
+TEST(Keys, HeldKeysShiftAndFastTapsEachCountOnceOnALoadedMachine)
+{
+    Session s;
+    promptCountsEachKeyOnce(s, tapsInPairs);
+}
+
+TEST(Keys, WithDetectableAutoRepeatWithheldEachKeyStillCountsOnceOnALoadedMachine)
+{
+    const QTemporaryDir dir;
+    const QString withheld = dir.filePath(QStringLiteral("withheld"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(WITHHOLD_DETECTABLE_REPEAT_PATH));
+    // The sanitizer's runtime wants to be loaded first; the preloaded library needs none of it.
+    const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) + QStringLiteral("verify_asan_link_order=0"));
+    env.insert(QStringLiteral("MORVANE_WITHHELD_LOG"), withheld);
+    Session s(env);
+    // Told apart from a held key by nothing, taps paired by time would count as one here.
+    promptCountsEachKeyOnce(s, tapsApart);
+    QFile log(withheld);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << "the program never asked for detectable auto-repeat";
+    EXPECT_EQ(log.readAll(), "detectable auto-repeat withheld\n");
 }

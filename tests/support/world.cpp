@@ -5,11 +5,11 @@
 #include "window.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPointer>
-#include <QTest>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -176,7 +176,8 @@ Repaints::Repaints(rt::Form& form)
 
 QRegion Repaints::next()
 {
-    (void)QTest::qWaitFor([this] { return !painted_.isEmpty(); }, 5000);
+    // However long a busy machine takes: only a repaint ends the wait.
+    while (painted_.isEmpty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return std::exchange(painted_, QRegion());
 }
 

@@ -135,6 +135,25 @@ TEST(Keys, EachPhysicalPressAndReleaseCountsOnce)
     }
 }
 
+// Events the program makes up carry no scan code; no server has seen them, so their flag decides.
+TEST(Keys, KeysWithoutAScanCodeCountByTheirFlagWhateverTheWindowSystem)
+{
+    for (const support::HeldKeys keys : {Flagged, Detectable, Paired}) {
+        SCOPED_TRACE(nameOf(keys));
+        World w(typing(), {1024, 768}, keys);
+        Form& f = w.form("bare");
+        f.show();
+        for (const bool autoRepeat : {true, true, false}) {
+            QKeyEvent press(P, Qt::Key_A, Qt::NoModifier, QString(), autoRepeat);
+            QApplication::sendEvent(f.window(), &press);
+            QKeyEvent release(R, Qt::Key_A, Qt::NoModifier, QString(), autoRepeat);
+            QApplication::sendEvent(f.window(), &release);
+        }
+        support::settleKeys(f);
+        EXPECT_EQ(f.vars<Counts>().keys, 1);
+    }
+}
+
 TEST(Keys, ARealReleaseCountsOnceTheServerHasAnsweredWithoutWaitingForAnotherKey)
 {
     World w(typing(), {1024, 768}, Paired);

@@ -1,6 +1,7 @@
-// Key input as the X server sends it: each physical press and release counts once, whatever the
-// auto-repeat flag says; handlers may unload their form from any event; and after a message box
-// the keyboard goes back to the window the user was in.
+// Key input as an X server sends it, with held keys reported either way, and without one: each
+// physical press and release counts once, in whatever order Qt delivers what the server sent;
+// handlers may unload their form from any event; and after a message box the keyboard goes back
+// to the window the user was in.
 #include "project_description.h"
 #include "window.h"
 #include "world.h"

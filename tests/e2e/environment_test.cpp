@@ -105,18 +105,22 @@ TEST(Environment, RunsNoOtherProgramEvenWithoutASessionBus)
     ASSERT_TRUE(s.waitFor([&] { return !near(s.pixel(512, 384), navy, 20); }, 5000)) << "no word processor";
     ASSERT_TRUE(s.running());
 
+    // The tracer's one child is the program; once it has gone, the tracer ends and has written all it saw, unless
+    // programs the program started still run (the session then stops the tracer).
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(s.processId()));
+    ASSERT_TRUE(children.open(QIODevice::ReadOnly));
+    const pid_t program = children.readAll().trimmed().toInt();
+    ASSERT_GT(program, 0);
+    ASSERT_EQ(kill(program, SIGKILL), 0);
+    s.waitForExit(10000);
+
     QFile traced(trace);
     ASSERT_TRUE(traced.open(QIODevice::ReadOnly));
     QStringList programs;
-    qint64 pid = 0;
     for (const QByteArray& line : traced.readAll().split('\n')) {
         const qsizetype call = line.indexOf(" execve(\"");
-        if (call < 0) continue;
-        if (pid == 0) pid = line.left(call).toLongLong();
-        programs << QString::fromUtf8(line.mid(call + 9)).section('"', 0, 0);
+        if (call >= 0) programs << QString::fromUtf8(line.mid(call + 9)).section('"', 0, 0);
     }
-    ASSERT_GT(pid, 0);
-    kill(pid_t(pid), SIGKILL);  // strace then ends, and the session has nothing left to stop
     EXPECT_EQ(programs.join(' ').toStdString(), TESVIRK_PATH);
 }
 

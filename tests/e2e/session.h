@@ -36,6 +36,7 @@ public:
     // How many pixels of `area` on the screen match.
     int countPixels(const QRect& area, const std::function<bool(QRgb)>& match) const;
     bool running() const { return program_.state() != QProcess::NotRunning; }
+    qint64 processId() const { return program_.processId(); }
     bool waitForExit(int ms);
     int exitCode() const { return program_.exitCode(); }
     QProcess::ExitStatus exitStatus() const { return program_.exitStatus(); }

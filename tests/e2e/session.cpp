@@ -25,13 +25,26 @@ bool paintedBlue(QRgb c) { return qBlue(c) > qRed(c) + 60 && !near(c, navy, 30);
 
 Session::Session() : Session(QProcessEnvironment::systemEnvironment()) {}
 
-Session::Session(const QProcessEnvironment& environment)
+Session::Session(const QProcessEnvironment& environment) : Session(Launch{.environment = environment}) {}
+
+Session::Session(const Launch& launch)
 {
-    program_.setProcessEnvironment(environment);
-    program_.setProgram(QStringLiteral(TESVIRK_PATH));
-    program_.setProcessChannelMode(QProcess::ForwardedChannels);
+    QStringList command = launch.wrapper;
+    command << QStringLiteral(TESVIRK_PATH);
+    program_.setProcessEnvironment(launch.environment);
+    program_.setProgram(command.takeFirst());
+    program_.setArguments(command);
+    program_.setProcessChannelMode(launch.keepErrors ? QProcess::ForwardedOutputChannel : QProcess::ForwardedChannels);
+    program_.setReadChannel(QProcess::StandardError);
     program_.start();
     EXPECT_TRUE(program_.waitForStarted(10000));
+}
+
+QString Session::errors()
+{
+    program_.waitForReadyRead(0);
+    errors_ += QString::fromUtf8(program_.readAllStandardError());
+    return errors_;
 }
 
 Session::~Session()

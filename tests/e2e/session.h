@@ -12,10 +12,18 @@
 
 namespace e2e {
 
+// How tesvirk is started.
+struct Launch {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QStringList wrapper;      // a program with its arguments that runs tesvirk, such as a tracer
+    bool keepErrors = false;  // what it writes to stderr is kept for the test instead of shown
+};
+
 class Session {
 public:
     Session();   // starts tesvirk
     explicit Session(const QProcessEnvironment& environment);
+    explicit Session(const Launch& launch);
     ~Session();  // kills it if it still runs
 
     QImage screen() const;
@@ -28,9 +36,12 @@ public:
     // How many pixels of `area` on the screen match.
     int countPixels(const QRect& area, const std::function<bool(QRgb)>& match) const;
     bool running() const { return program_.state() != QProcess::NotRunning; }
+    qint64 processId() const { return program_.processId(); }
     bool waitForExit(int ms);
     int exitCode() const { return program_.exitCode(); }
     QProcess::ExitStatus exitStatus() const { return program_.exitStatus(); }
+    // What it has written to stderr so far, when launched to keep it.
+    QString errors();
 
     void waitForDesktop();  // the splash's hand-over has happened
 
@@ -42,6 +53,7 @@ public:
 
 private:
     QProcess program_;
+    QString errors_;
 };
 
 bool near(QRgb a, QRgb b, int tolerance = 8);

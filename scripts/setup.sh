@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing from Debian's packages: the build tools, Qt 6 with its German texts,
-# GoogleTest, giflib, the Liberation fonts, and Xvfb with xdotool for the end-to-end test.
+# GoogleTest, giflib, the Liberation fonts, and Xvfb with xdotool and three window managers for the
+# end-to-end test.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
           libgtest-dev libgmock-dev libgif-dev libxcb1-dev libxcb-xkb-dev libxcb-xfixes0-dev
-          fonts-liberation xvfb xauth xdotool)
+          fonts-liberation xvfb xauth xdotool openbox xfwm4 mutter dbus-daemon)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

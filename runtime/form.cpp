@@ -66,7 +66,11 @@ void Form::show()
     loaded_->visible = true;
     FormWindow* w = loaded_->window;
     const QRect screen = runtime_.screenRect();
-    if (!w->testAttribute(Qt::WA_WState_Created)) keepOutOfTaskbar(w);
+    Form* owner = runtime_.ownerFor(*this);
+    if (!w->testAttribute(Qt::WA_WState_Created)) {
+        if (owner && owner->window()) w->stayInFrontOf(*owner->window());
+        keepOutOfTaskbar(w);
+    }
     if (def_.windowState == WindowState::Maximized) {
         w->setGeometry(screen);
         // With a window manager the full-screen state keeps panels from covering the form; the
@@ -87,7 +91,7 @@ void Form::show()
             focus = c->widget();
         }
     focus->setFocus(Qt::ActiveWindowFocusReason);
-    runtime_.formShown({}, *this);
+    runtime_.formShown({}, *this, owner);
 }
 
 void Form::hide()

@@ -80,10 +80,16 @@ bool Runtime::hasInstance(std::string_view name) const { return instances_.find(
 
 int Runtime::msgBox(const QString& text, BoxStyle style, const QString& title)
 {
-    // The keyboard goes back to the window the user was in, unless the box outlived it.
+    // A form shown while the box stood lies in front and takes the keyboard; otherwise it goes
+    // back to the window the user was in, unless the box outlived it.
     Form* before = active_;
+    const unsigned long showsBefore = shows_;
+    ++boxesOpen_;
     const int result = env_.boxes.show(text, style, title);
-    if (before && before->visible()) activate(*before);
+    --boxesOpen_;
+    const auto newer = std::find_if(front_.rbegin(), front_.rend(), [&](const Shown& s) { return s.serial > showsBefore; });
+    if (newer != front_.rend()) activate(*newer->form);
+    else if (before && before->visible()) activate(*before);
     else activateFront();
     return result;
 }
@@ -188,33 +194,57 @@ void Runtime::fireDue()
     env_.clock.rearm();
 }
 
-void Runtime::formShown(Badge<Form>, Form& form)
+Form* Runtime::ownerFor(const Form& form) const
 {
-    front_.erase(std::remove(front_.begin(), front_.end(), &form), front_.end());
-    front_.push_back(&form);
+    for (const Shown& s : front_)
+        if (s.form != &form && s.form->definition().windowState == WindowState::Maximized) return s.form;
+    return nullptr;
+}
+
+void Runtime::formShown(Badge<Form>, Form& form, Form* owner)
+{
+    std::erase_if(front_, [&](const Shown& s) { return s.form == &form; });
+    front_.push_back({&form, owner, ++shows_});
     active_ = &form;
     env_.boxes.raiseOpenBoxes();
 }
 
 void Runtime::formGone(Badge<Form>, Form& form)
 {
-    front_.erase(std::remove(front_.begin(), front_.end(), &form), front_.end());
+    std::erase_if(front_, [&](const Shown& s) { return s.form == &form; });
     activateFront();
+}
+
+Form* Runtime::frontOwnedBy(const Form& owner) const
+{
+    const auto it = std::find_if(front_.rbegin(), front_.rend(), [&](const Shown& s) { return s.owner == &owner; });
+    return it == front_.rend() ? nullptr : it->form;
 }
 
 void Runtime::activate(Form& form)
 {
-    if (form.window() && form.visible()) {
-        form.activateWindow({});
-        active_ = &form;
-    }
+    Form& target = frontOwnedBy(form) ? *frontOwnedBy(form) : form;
+    if (!target.window() || !target.visible()) return;
+    // A window manager raises the owned form the user chose above the others it owns.
+    const auto chosen = std::find_if(front_.begin(), front_.end(), [&](const Shown& s) { return s.form == &target; });
+    if (chosen != front_.end() && chosen->owner) std::rotate(chosen, chosen + 1, front_.end());
+    target.activateWindow({});
+    active_ = &target;
+}
+
+void Runtime::activated(Form& form)
+{
+    // While a box stands its closing decides; the box takes the keys meanwhile.
+    if (boxesOpen_ > 0 || active_ == &form) return;
+    if (frontOwnedBy(form)) activate(form);
+    else if (form.visible()) active_ = &form;
 }
 
 void Runtime::activateFront()
 {
     // Without a window manager nobody hands the keyboard back when a window goes away.
     active_ = nullptr;
-    for (auto it = front_.rbegin(); it != front_.rend() && !active_; ++it) activate(**it);
+    if (!front_.empty()) activate(*front_.back().form);
 }
 
 QImage Runtime::loadPicture(std::string_view file)

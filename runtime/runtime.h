@@ -81,14 +81,26 @@ public:
     void timerStarted(Control& timer);
     void timerStopped(Control& timer);
 
+    // A form shown while a maximised form stands lies in front of the first such form, its owner,
+    // for good: a click on the owner does not bury it. None when no maximised form is shown.
+    Form* ownerFor(const Form& form) const;
     // The order of the shown forms, for handing the keyboard back.
-    void formShown(Badge<Form>, Form& form);
+    void formShown(Badge<Form>, Form& form, Form* owner);
     void formGone(Badge<Form>, Form& form);  // and the keyboard to the form now in front
-    // The user chose this shown form's window, by a click: it takes the keyboard.
+    // The user chose this shown form's window (a click, or the window manager): it takes the
+    // keyboard, unless forms it owns lie in front of it; then the one of them in front takes it.
     void activate(Form& form);
+    // The window system made this form's window the active one.
+    void activated(Form& form);
 
 private:
+    struct Shown {
+        Form* form;
+        Form* owner;
+        unsigned long serial;  // order of showing
+    };
     void activateFront();
+    Form* frontOwnedBy(const Form& owner) const;
     Millis nextDue() const override;
     void fireDue() override;
     void collectGarbage();
@@ -98,7 +110,9 @@ private:
     std::map<std::string, std::unique_ptr<Form>, std::less<>> instances_;
     std::map<std::tuple<std::string_view, std::string_view, Event>, const Handler*> bindings_;
     std::vector<Control*> timers_;  // running, in start order
-    std::vector<Form*> front_;      // shown forms, the one shown last at the back
+    std::vector<Shown> front_;  // shown forms, the one in front at the back
+    unsigned long shows_ = 0;
+    int boxesOpen_ = 0;
     int depth_ = 0;  // handlers on the stack
     bool failing_ = false;  // a runtime error is being reported: no handler runs any more
     int cursorCounter_ = 0;

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTextLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -183,6 +184,15 @@ void FormWindow::sync(Control& c)
 
 bool FormWindow::live() const { return !orphaned_ && form_.window() == this; }
 
+void FormWindow::stayInFrontOf(FormWindow& owner)
+{
+    // Window managers keep a window in front of the one it is transient for; Qt writes
+    // WM_TRANSIENT_FOR only for the dialog window type.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    create();
+    windowHandle()->setTransientParent(owner.windowHandle());
+}
+
 void FormWindow::orphan() { orphaned_ = true; }
 
 Control* FormWindow::controlAt(QPoint p) const
@@ -280,6 +290,16 @@ void FormWindow::closeEvent(QCloseEvent* e)
 {
     // Only Unload closes a form; the window system's close requests are refused.
     if (live()) e->ignore();
+}
+
+void FormWindow::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange || !isActiveWindow() || !live()) return;
+    // Handed on after the window system has finished activating this window (Alt+Tab, a click).
+    QMetaObject::invokeMethod(this, [this] {
+        if (live() && isActiveWindow()) form_.runtime().activated(form_);
+    }, Qt::QueuedConnection);
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* e)

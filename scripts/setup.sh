@@ -7,7 +7,8 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
           libgtest-dev libgmock-dev libgif-dev libxcb1-dev libxcb-xkb-dev libxcb-xfixes0-dev libxcb-xtest0-dev
-          fonts-liberation xvfb xauth xdotool strace dbus-x11 weston xwayland qt6-wayland)
+          fonts-liberation xvfb xauth xdotool openbox xfwm4 mutter dbus-daemon strace dbus-x11 weston
+          xwayland qt6-wayland)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -31,11 +31,15 @@ TEST(Internet, DialUpBrowserFleeingLinkAndTheFailureBox)
 
     // The browser, 641 x 501 pixels, centred: its blue title bar lies above the dial-up window.
     const int left = (screenWidth - 641) / 2, top = (screenHeight - 501) / 2;
+    const auto browserInFront = [&] { return paintedBlue(s.pixel(left + 300, top + 12)); };
+    // The dial-up window may hand over to the browser meanwhile.
+    s.strayClicks([&] { return near(s.pixel(dialLeft + 280, dialTop + 120), magenta, 20) || browserInFront(); });
     ASSERT_TRUE(s.waitFor([&] { return paintedBlue(s.pixel(left + 300, top + 12)); }, 30000)) << "no browser";
     QElapsedTimer sinceBrowser;
     sinceBrowser.start();
     EXPECT_FALSE(near(s.pixel(dialLeft + 280, dialTop + 120), magenta, 20)) << "the dial-up window is still there";
     s.keep(QStringLiteral("ie2"));
+    s.strayClicks(browserInFront);
 
     // The photo comes from the top down while the navy bar grows in the status bar's progress field.
     const QRect bar(left + 264, top + 483, 44, 10), photoTop(left + 24, top + 104, 387, 13);
@@ -73,6 +77,7 @@ TEST(Internet, DialUpBrowserFleeingLinkAndTheFailureBox)
     const auto errorIcon = [](QRgb c) { return qRed(c) > 180 && qGreen(c) < 90 && qBlue(c) < 90; };
     ASSERT_TRUE(s.waitFor([&] { return s.countPixels(centre, errorIcon) > 30; }, 90000)) << "no error box";
     s.keep(QStringLiteral("ie2-error"));
+    s.strayClicks([&] { return s.countPixels(centre, errorIcon) > 30; });
     EXPECT_GT(sinceBrowser.elapsed(), 25000);
     EXPECT_LT(sinceBrowser.elapsed(), 90000);
     Session::key(QStringLiteral("Return"));

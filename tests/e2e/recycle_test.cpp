@@ -13,6 +13,7 @@ TEST(RecycleBin, AClickLeadsToTheCrashScreenAndAKeyBackToTheDesktop)
     const int left = (screenWidth - 667) / 2, top = (screenHeight - 480) / 2;
     ASSERT_TRUE(s.waitFor([&] { return !near(s.pixel(left + 400, top + 300), navy, 20); }, 5000)) << "no bin";
     s.keep(QStringLiteral("recy"));
+    s.strayClicks([&] { return !near(s.pixel(left + 400, top + 300), navy, 20); });
     Session::click(left + 400, top + 300);
     const QRgb blue = qRgb(0, 0, 192);
     ASSERT_TRUE(s.waitForPixel(5, 5, blue, 6000)) << "no crash screen";
@@ -21,6 +22,7 @@ TEST(RecycleBin, AClickLeadsToTheCrashScreenAndAKeyBackToTheDesktop)
     const auto boxShown = [&] { return s.countPixels(middle, [&](QRgb c) { return !near(c, blue); }) > 100; };
     ASSERT_TRUE(s.waitFor(boxShown, 5000)) << "no box in front of the crash screen";
     s.keep(QStringLiteral("bluescreen"));
+    s.strayClicks([&] { return boxShown() && near(s.pixel(5, 5), blue); });
     // The first key closes the box; its release is the box's, so the crash screen stays for the next.
     Session::key(QStringLiteral("Return"));
     ASSERT_TRUE(s.waitFor([&] { return !boxShown(); }, 5000)) << "the box stays";

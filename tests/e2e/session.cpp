@@ -9,9 +9,51 @@
 
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include <unistd.h>
 
 namespace e2e {
+
+namespace {
+
+// A window manager announces itself with this property on the root window once it manages the screen.
+bool windowManagerRuns()
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    bool runs = false;
+    if (!xcb_connection_has_error(c)) {
+        const char* name = "_NET_SUPPORTING_WM_CHECK";
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(std::strlen(name)), name), nullptr), &std::free);
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        if (atom && atom->atom != XCB_ATOM_NONE) {
+            const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> property(
+                xcb_get_property_reply(c, xcb_get_property(c, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr),
+                &std::free);
+            runs = property && xcb_get_property_value_length(property.get()) == 4;
+        }
+    }
+    xcb_disconnect(c);
+    return runs;
+}
+
+// The command line of each window manager the tests run under, compositing off where it has a switch.
+QStringList windowManagerCommand(const QString& name)
+{
+    if (name == QStringLiteral("openbox")) return {"openbox", "--sm-disable"};
+    if (name == QStringLiteral("xfwm4")) return {"xfwm4", "--compositor=off", "--sm-client-disable"};
+    if (name == QStringLiteral("mutter")) return {"dbus-run-session", "--", "mutter", "--x11", "--replace", "--sm-disable"};
+    if (name == QStringLiteral("kwin")) return {"dbus-run-session", "--", "kwin_x11", "--replace"};
+    return {};
+}
+
+} // namespace
 
 bool near(QRgb a, QRgb b, int tolerance)
 {
@@ -29,6 +71,7 @@ Session::Session(const QProcessEnvironment& environment) : Session(Launch{.envir
 
 Session::Session(const Launch& launch)
 {
+    startWindowManager();
     QStringList command = launch.wrapper;
     command << QStringLiteral(TESVIRK_PATH);
     program_.setProcessEnvironment(launch.environment);
@@ -47,11 +90,35 @@ QString Session::errors()
     return errors_;
 }
 
+void Session::startWindowManager()
+{
+    const QString wm = qEnvironmentVariable("MORVANE_E2E_WM");
+    if (wm.isEmpty()) return;
+    const QStringList command = windowManagerCommand(wm);
+    ASSERT_FALSE(command.isEmpty()) << "no such window manager: " << wm.toStdString();
+    windowManager_.setProgram(command.first());
+    windowManager_.setArguments(command.mid(1));
+    windowManager_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    windowManager_.setStandardOutputFile(QProcess::nullDevice());
+    // A group of its own, so that the session bus some of them start goes with them.
+    windowManager_.setChildProcessModifier([] { setsid(); });
+    windowManager_.start();
+    ASSERT_TRUE(windowManager_.waitForStarted(10000)) << wm.toStdString();
+    ASSERT_TRUE(waitFor(windowManagerRuns, 30000)) << wm.toStdString() << " does not manage the screen";
+}
+
 Session::~Session()
 {
     if (running()) {
         program_.kill();
         program_.waitForFinished(5000);
+    }
+    if (windowManager_.state() != QProcess::NotRunning) {
+        const pid_t group = pid_t(windowManager_.processId());
+        ::kill(-group, SIGTERM);
+        if (!windowManager_.waitForFinished(5000)) ::kill(-group, SIGKILL);
+        windowManager_.waitForFinished(5000);
+        ::kill(-group, SIGKILL);  // what the window manager started and left behind
     }
 }
 
@@ -100,6 +167,20 @@ void Session::waitForDesktop()
     ASSERT_TRUE(waitForPixel(900, 100, navy, 20000)) << "no desktop";
     // The splash in the middle of the screen has gone behind it.
     ASSERT_TRUE(waitForPixel(screenWidth / 2, screenHeight / 2, navy, 5000)) << "the splash stays in front";
+}
+
+void Session::strayClicks(const std::function<bool()>& inFront) const
+{
+    ASSERT_TRUE(inFront()) << "the scene is not in front before the clicks";
+    const struct {
+        const char* what;
+        int x, y;
+    } clicks[] = {{"bare desktop", screenWidth - 10, 10}, {"the start button", 20, screenHeight - 15},
+                  {"the strip", screenWidth / 2, screenHeight - 15}};
+    for (const auto& c : clicks) {
+        click(c.x, c.y);
+        EXPECT_FALSE(waitFor([&] { return !inFront(); }, 400)) << "a click on " << c.what << " buried the scene";
+    }
 }
 
 void Session::xdotool(const QStringList& args)

@@ -1,5 +1,6 @@
-// End-to-end tests: the built `tesvirk` runs under Xvfb (1024 x 768); this test program watches
-// the screen through Qt's X11 platform and drives the mouse and keys with xdotool.
+// End-to-end tests: the built `tesvirk` runs under Xvfb (1024 x 768), under the window manager that
+// $MORVANE_E2E_WM names or under none; this test program watches the screen through Qt's X11
+// platform and drives the mouse and keys with xdotool.
 #pragma once
 
 #include <QImage>
@@ -44,6 +45,10 @@ public:
     QString errors();
 
     void waitForDesktop();  // the splash's hand-over has happened
+    // Clicks a user might throw in while a scene stands: on bare desktop, on the start button and on
+    // the taskbar strip. Under a window manager each may raise the desktop, which must not bury the
+    // scene: `inFront` must hold for a while after each.
+    void strayClicks(const std::function<bool()>& inFront) const;
 
     static void xdotool(const QStringList& args);
     static void click(int x, int y);
@@ -52,6 +57,9 @@ public:
     static void key(const QString& name);
 
 private:
+    void startWindowManager();
+
+    QProcess windowManager_;
     QProcess program_;
     QString errors_;
 };

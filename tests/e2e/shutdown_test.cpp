@@ -18,6 +18,7 @@ TEST(Shutdown, TheProgressWindowEndsTheProgramAbout24SecondsAfterTheClick)
     const int left = (screenWidth - 310) / 2, top = (screenHeight - 199) / 2;
     ASSERT_TRUE(s.waitForPixel(left + 150, top + 10, qRgb(0, 51, 153), 5000)) << "no dialog";
     s.keep(QStringLiteral("shutdown"));
+    s.strayClicks([&] { return near(s.pixel(left + 150, top + 10), qRgb(0, 51, 153)); });
     const QRgb button = s.pixel(left + 69, top + 96);
     EXPECT_GT(qRed(button), 150);
     EXPECT_GT(qGreen(button), 120);
@@ -29,6 +30,7 @@ TEST(Shutdown, TheProgressWindowEndsTheProgramAbout24SecondsAfterTheClick)
                           5000))
         << "no progress window";
     s.keep(QStringLiteral("shutdown2"));
+    s.strayClicks([&] { return !near(s.pixel(left + 150, top + 10), navy, 20); });
     ASSERT_TRUE(s.waitForExit(60000)) << "the program did not end";
     EXPECT_EQ(s.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(s.exitCode(), 0);

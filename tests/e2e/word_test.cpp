@@ -20,10 +20,14 @@ TEST(WordProcessor, NineKeysUncoverTheSentenceThenBoxesBombAndCoverLeadBackToThe
 
     // The document, 692 x 587 pixels, centred: its title bar lies above the splash.
     const int left = (screenWidth - 692) / 2, top = (screenHeight - 587) / 2;
+    const auto documentInFront = [&] { return !near(s.pixel(left + 300, top + 12), navy, 20); };
+    // The splash may hand over to the document meanwhile.
+    s.strayClicks([&] { return paintedBlue(s.pixel(splashLeft + 200, splashTop + 90)) || documentInFront(); });
     ASSERT_TRUE(s.waitFor([&] { return paintedBlue(s.pixel(left + 300, top + 12)); }, 15000)) << "no document";
     // Where the splash showed its blue band, the document's empty page.
     EXPECT_TRUE(near(s.pixel(splashLeft + 200, splashTop + 90), qRgb(255, 255, 255), 4)) << "the splash is still there";
     s.keep(QStringLiteral("word2"));
+    s.strayClicks(documentInFront);
 
     // The text box on the page: one line of 19 pixels from column 112, row 192.
     const int boxLeft = left + 112, boxTop = top + 192;
@@ -67,6 +71,7 @@ TEST(WordProcessor, NineKeysUncoverTheSentenceThenBoxesBombAndCoverLeadBackToThe
         ASSERT_TRUE(s.waitFor([&] { return s.countPixels(centre, box.icon) > 30; }, 8000)) << "no box";
         s.keep(QStringLiteral("word2-") + QString::fromUtf8(box.name));
         EXPECT_EQ(s.countPixels(bomb, dark), 0) << "a bomb while a box is open";
+        s.strayClicks([&] { return s.countPixels(centre, box.icon) > 30; });
         Session::key(QStringLiteral("Return"));
         ASSERT_TRUE(s.waitFor([&] { return s.countPixels(centre, box.icon) == 0; }, 5000)) << "the box stays";
     }
@@ -74,6 +79,7 @@ TEST(WordProcessor, NineKeysUncoverTheSentenceThenBoxesBombAndCoverLeadBackToThe
     // Then the bomb grows on the page until the cover hides the window, painted title bar included.
     EXPECT_TRUE(s.waitFor([&] { return s.countPixels(bomb, dark) > 300; }, 10000)) << "no bomb";
     s.keep(QStringLiteral("word2-bomb"));
+    s.strayClicks(documentInFront);
     const auto covered = [&] {
         const QRgb c = s.pixel(left + 300, top + 12);
         return near(c, yellow, 40) || near(c, red, 40);

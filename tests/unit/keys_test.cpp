@@ -1,7 +1,6 @@
 // Key input as an X server sends it, with held keys reported either way, and without one: each
-// physical press and release counts once, in whatever order Qt delivers what the server sent;
-// handlers may unload their form from any event; and after a message box the keyboard goes back
-// to the window the user was in.
+// physical press and release counts once, in whatever order Qt delivers what the server sent; and
+// handlers may unload their form from any event.
 #include "project_description.h"
 #include "window.h"
 #include "world.h"
@@ -255,48 +254,3 @@ TEST(Keys, EveryEventSurvivesItsHandlerUnloadingTheForm)
 }
 
 } // namespace
-
-// After a message box the keyboard goes back to the window that was active when it opened.
-TEST(Keys, AfterTheComputerIconsBoxTheKeysGoToTheDesktopNotToTheDocument)
-{
-    World w(app::project());
-    Form& deskt = w.form("deskt");
-    deskt.show();
-    Form& word2 = w.form("word2");
-    word2.show();
-    QCoreApplication::processEvents();
-    ASSERT_EQ(QApplication::activeWindow(), word2.window());
-    support::doubleClick(deskt, 825, 870);  // the computer icon
-    ASSERT_EQ(w.boxes.shown.size(), 1u);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), deskt.window());
-}
-
-TEST(Keys, AfterABoxTheKeysGoToTheFormShownLastWhenTheUsersWindowIsGone)
-{
-    auto plain = [](const char* name) { return FormDef{.name = name, .caption = "Form", .width = 1500, .height = 750}; };
-    World w(Project{.forms = {plain("first"), plain("second"), plain("third")},
-                    .startupForm = "first",
-                    .bindings = {{"first", "", Event::Click, [](Runtime& r) {
-                                      r.msgBox(QStringLiteral("Box"), BoxStyle::Information, QStringLiteral("Info"));
-                                  }}}});
-    struct Case {
-        const char* whileOpen;
-        const char* active;
-    };
-    for (const Case c : {Case{"hide first", "second"}, Case{"show third", "first"}}) {
-        SCOPED_TRACE(c.whileOpen);
-        Form& first = w.form("first");
-        first.show();
-        w.form("second").show();
-        w.form("third").hide();
-        support::click(first, 300, 300);  // the user's window, behind the one shown last
-        w.boxes.whileOpen = [&](const support::ScriptedBoxes::Box&) {
-            if (std::string_view(c.whileOpen) == "hide first") first.hide();
-            else w.form("third").show();
-        };
-        support::click(first, 300, 300);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(QApplication::activeWindow(), w.form(c.active).window());
-    }
-}

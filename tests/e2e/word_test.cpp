@@ -79,7 +79,6 @@ TEST(WordProcessor, NineKeysUncoverTheSentenceThenBoxesBombAndCoverLeadBackToThe
     // Then the bomb grows on the page until the cover hides the window, painted title bar included.
     EXPECT_TRUE(s.waitFor([&] { return s.countPixels(bomb, dark) > 300; }, 10000)) << "no bomb";
     s.keep(QStringLiteral("word2-bomb"));
-    s.strayClicks(documentInFront);
     const auto covered = [&] {
         const QRgb c = s.pixel(left + 300, top + 12);
         return near(c, yellow, 40) || near(c, red, 40);

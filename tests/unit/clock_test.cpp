@@ -1,5 +1,6 @@
-// The real clock under the runtime: timers keep their grid and keep ticking while a handler waits
-// in a nested event loop, as it does inside a message box.
+// Time under the runtime's timers: a tick that comes late merges the ticks it missed and keeps the
+// timer on its grid; on the real clock, timers keep ticking while a handler waits in a nested event
+// loop, as it does inside a message box.
 #include "world.h"
 
 #include <QElapsedTimer>
@@ -7,6 +8,10 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace rt;
 
@@ -26,7 +31,49 @@ struct Ticks {
     Millis firstDue = 0;  // the fast timer's next deadline after its first tick
 };
 
+using Tick = std::pair<std::string, Millis>;  // which timer, and when it ran
+
+struct LateCase {
+    const char* what;
+    int a;           // interval of timer "a", started at 0
+    int b;           // interval of timer "b", started with it; 0: no such timer
+    Millis late;     // how long after the first deadline the clock wakes
+    Millis until;    // then on time up to here
+    std::vector<Tick> ticks;
+};
+
+const LateCase lateCases[] = {
+    {"less than one interval", 100, 0, 40, 400, {{"a", 140}, {"a", 200}, {"a", 300}, {"a", 400}}},
+    {"exactly one interval", 100, 0, 100, 400, {{"a", 200}, {"a", 300}, {"a", 400}}},
+    {"several intervals", 100, 0, 350, 600, {{"a", 450}, {"a", 500}, {"a", 600}}},
+    {"two timers, between grid points", 100, 30, 85, 210,
+     {{"b", 115}, {"a", 115}, {"b", 120}, {"b", 150}, {"b", 180}, {"a", 200}, {"b", 210}}},
+    {"two timers, on a grid point of both", 100, 50, 50, 200,
+     {{"b", 100}, {"a", 100}, {"b", 150}, {"a", 200}, {"b", 200}}},
+};
+
 } // namespace
+
+TEST(LateTick, MissedTicksComeAsOneAndTheTimerStaysOnItsGrid)
+{
+    for (const LateCase& c : lateCases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Tick> ticks;
+        const auto logs = [&ticks](std::string name) {
+            return [&ticks, name](Runtime& r) { ticks.emplace_back(name, r.clock().now()); };
+        };
+        FormDef form{.name = "main", .caption = "Main", .width = 1500, .height = 750,
+                     .controls = {TimerDef{.name = "a", .interval = c.a},
+                                  TimerDef{.name = "b", .interval = c.b, .enabled = c.b > 0}}};
+        support::World w({.forms = {form},
+                          .startupForm = "main",
+                          .bindings = {{"main", "a", Event::Timer, logs("a")}, {"main", "b", Event::Timer, logs("b")}}});
+        w.form("main").show();
+        w.clock.wakeLate(c.late);
+        w.advance(c.until - w.clock.now());
+        EXPECT_EQ(ticks, c.ticks);
+    }
+}
 
 TEST(RealClock, TicksGoOnInsideANestedLoopOfTheirOwnHandlerAndStayOnTheirGrid)
 {

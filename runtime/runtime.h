@@ -85,6 +85,7 @@ public:
 
 private:
     void activateFront();
+    void givePointerBack();  // ends the hiding of the pointer, whatever the counter says
     Millis nextDue() const override;
     void fireDue() override;
     void collectGarbage();

@@ -19,16 +19,29 @@ namespace {
 
 constexpr int interval = 5;
 constexpr int slowInterval = 20;
-constexpr int nestedFor = 1200;  // ms the first tick's handler waits in its own loop
-constexpr int runFor = 1500;
+// The first fast tick's handler waits in its own loop for this many ticks of each timer; then the
+// test waits for more fast ticks after it returned. Counts, not times: a busy machine only takes longer.
+constexpr int nestedFast = 40;
+constexpr int nestedSlow = 10;
+constexpr int fastAfterwards = 20;
+constexpr int giveUpAfter = 30000;  // ms; only a clock that stopped ticking takes this long
 
 struct Ticks {
     int fast = 0;
     int slow = 0;
     int fastNested = 0;
     int slowNested = 0;
+    int fastAfter = 0;
     bool nested = false;
     Millis firstDue = 0;  // the fast timer's next deadline after its first tick
+    QEventLoop* nestedLoop = nullptr;
+    QEventLoop* run = nullptr;
+
+    void counted()
+    {
+        if (nested && fastNested >= nestedFast && slowNested >= nestedSlow) nestedLoop->quit();
+        if (fastAfter >= fastAfterwards) run->quit();
+    }
 };
 
 using Tick = std::pair<std::string, Millis>;  // which timer, and when it ran
@@ -89,11 +102,14 @@ TEST(RealClock, TicksGoOnInsideANestedLoopOfTheirOwnHandlerAndStayOnTheirGrid)
              [&](Runtime& r) {
                  ++t.fast;
                  t.fastNested += t.nested;
+                 t.fastAfter += !t.nested && t.fast > 1;
+                 t.counted();
                  if (t.fast != 1) return;
                  t.firstDue = r.form("main")["fast"].nextDue();
-                 t.nested = true;
                  QEventLoop loop;
-                 QTimer::singleShot(nestedFor, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+                 t.nestedLoop = &loop;
+                 t.nested = true;
+                 QTimer::singleShot(giveUpAfter, &loop, &QEventLoop::quit);
                  loop.exec();
                  t.nested = false;
              }},
@@ -101,27 +117,27 @@ TEST(RealClock, TicksGoOnInsideANestedLoopOfTheirOwnHandlerAndStayOnTheirGrid)
              [&](Runtime&) {
                  ++t.slow;
                  t.slowNested += t.nested;
+                 t.counted();
              }},
         }};
     RealClock clock;
     support::ScriptedBoxes boxes;
     support::ThrowingHost host;
     Runtime runtime(project, {.clock = clock, .boxes = boxes, .host = host, .screen = QSize(1024, 768), .headless = true});
+    QEventLoop run;
+    t.run = &run;
+    QTimer::singleShot(2 * giveUpAfter, &run, &QEventLoop::quit);
     QElapsedTimer elapsed;
     elapsed.start();
     runtime.start();
-    QEventLoop run;
-    QTimer::singleShot(runFor, Qt::PreciseTimer, &run, &QEventLoop::quit);
     run.exec();
     const double ran = double(elapsed.elapsed());
 
-    // A loaded machine may coalesce late ticks, so only a lower share is required; more ticks than
-    // the time allows would be ticks early.
-    EXPECT_GE(t.fastNested, nestedFor / interval / 2);
-    EXPECT_GE(t.slowNested, nestedFor / slowInterval / 2);
-    EXPECT_GE(t.fast, ran / interval / 2);
+    EXPECT_GE(t.fastNested, nestedFast);
+    EXPECT_GE(t.slowNested, nestedSlow);
+    EXPECT_GE(t.fastAfter, fastAfterwards);
+    // More ticks than the time allows would be ticks early.
     EXPECT_LE(t.fast, ran / interval + 1);
-    EXPECT_GE(t.slow, ran / slowInterval / 2);
     EXPECT_LE(t.slow, ran / slowInterval + 1);
     // Deadlines stay on the grid of the first one, however late a tick came.
     const Millis due = runtime.form("main")["fast"].nextDue();

@@ -59,7 +59,7 @@ Runtime::~Runtime()
 {
     env_.clock.attach(nullptr);
     timers_.clear();
-    if (cursorCounter_ < 0) QGuiApplication::restoreOverrideCursor();
+    givePointerBack();
     instances_.clear();
     // No window outlives the form it draws.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -106,6 +106,8 @@ void Runtime::fail(const QString& message)
     failing_ = true;
     timers_.clear();
     env_.clock.attach(nullptr);
+    // The error box is closed with the pointer, also where a scene hid it.
+    givePointerBack();
     env_.host.fail(message);
     std::terminate();
 }
@@ -130,6 +132,12 @@ int Runtime::showCursor(bool show)
     if (wasShown && !shown) QGuiApplication::setOverrideCursor(Qt::BlankCursor);
     if (!wasShown && shown) QGuiApplication::restoreOverrideCursor();
     return cursorCounter_;
+}
+
+void Runtime::givePointerBack()
+{
+    if (cursorCounter_ < 0) QGuiApplication::restoreOverrideCursor();
+    cursorCounter_ = 0;
 }
 
 void Runtime::raise(Form& form, std::string_view control, Event event)

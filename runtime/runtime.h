@@ -101,6 +101,7 @@ private:
     };
     void activateFront();
     Form* frontOwnedBy(const Form& owner) const;
+    void givePointerBack();  // ends the hiding of the pointer, whatever the counter says
     Millis nextDue() const override;
     void fireDue() override;
     void collectGarbage();

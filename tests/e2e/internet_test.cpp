@@ -20,14 +20,21 @@ TEST(Internet, DialUpBrowserFleeingLinkAndTheFailureBox)
     s.waitForDesktop();
     Session::doubleClick(57, 213);  // the web-browser icon
 
-    // The dial-up window, 292 x 244 pixels, centred, on magenta; its list fills from the lower left.
+    // The dial-up window, 292 x 244 pixels, centred, on magenta, for ten seconds. Its list at the lower
+    // left gains its first line after one second and its third and fourth after six; how much of that
+    // has passed when the window is first seen is not known here.
     const int dialLeft = (screenWidth - 292) / 2, dialTop = (screenHeight - 244) / 2;
     const QRgb magenta = qRgb(255, 0, 255);
     ASSERT_TRUE(s.waitForPixel(dialLeft + 280, dialTop + 120, magenta, 5000, 20)) << "no dial-up window";
-    const QRect list(dialLeft + 10, dialTop + 146, 180, 78);
-    EXPECT_EQ(s.countPixels(list, dark), 0) << "the list is not empty";
-    EXPECT_TRUE(s.waitFor([&] { return s.countPixels(list, dark) > 0; }, 5000)) << "no status line";
+    // A row of 13 pixels with text, on a screenshot that still shows the dial-up window.
+    const auto rowHasText = [&](int row) {
+        const QImage shot = s.screen();
+        const QRect line(dialLeft + 10, dialTop + 146 + 13 * row, 180, 13);
+        return near(shot.pixel(dialLeft + 280, dialTop + 120), magenta, 20) && Session::countPixels(shot, line, dark) > 30;
+    };
+    EXPECT_TRUE(s.waitFor([&] { return rowHasText(0); }, 10000)) << "no status line";
     s.keep(QStringLiteral("ie1"));
+    EXPECT_TRUE(s.waitFor([&] { return rowHasText(3); }, 15000)) << "no fourth status line";
 
     // The browser, 641 x 501 pixels, centred: its blue title bar lies above the dial-up window.
     const int left = (screenWidth - 641) / 2, top = (screenHeight - 501) / 2;

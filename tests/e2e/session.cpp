@@ -151,7 +151,11 @@ bool Session::waitForPixel(int x, int y, QRgb colour, int ms, int tolerance) con
 
 int Session::countPixels(const QRect& area, const std::function<bool(QRgb)>& match) const
 {
-    const QImage shot = screen();
+    return countPixels(screen(), area, match);
+}
+
+int Session::countPixels(const QImage& shot, const QRect& area, const std::function<bool(QRgb)>& match)
+{
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)

@@ -34,8 +34,9 @@ public:
     // Polls until cond holds; false after `ms` milliseconds.
     bool waitFor(const std::function<bool()>& cond, int ms) const;
     bool waitForPixel(int x, int y, QRgb colour, int ms, int tolerance = 8) const;
-    // How many pixels of `area` on the screen match.
+    // How many pixels of `area` on the screen, or on one screenshot, match.
     int countPixels(const QRect& area, const std::function<bool(QRgb)>& match) const;
+    static int countPixels(const QImage& shot, const QRect& area, const std::function<bool(QRgb)>& match);
     bool running() const { return program_.state() != QProcess::NotRunning; }
     qint64 processId() const { return program_.processId(); }
     bool waitForExit(int ms);

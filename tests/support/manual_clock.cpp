@@ -1,7 +1,8 @@
-// The manual clock's advance.
+// The manual clock's advance and its late wake-up.
 #include "manual_clock.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace support {
 
@@ -15,6 +16,13 @@ void ManualClock::advance(rt::Millis ms)
         source_->fireDue();
     }
     now_ = std::max(now_, target);
+}
+
+void ManualClock::wakeLate(rt::Millis late)
+{
+    if (!source_ || source_->nextDue() == rt::never) throw std::logic_error("no deadline to be late for");
+    now_ = std::max(now_, source_->nextDue() + late);
+    source_->fireDue();
 }
 
 } // namespace support

@@ -3,6 +3,7 @@
 
 #include "services.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace support {
@@ -15,7 +16,13 @@ struct RuntimeError : std::runtime_error {
 class ThrowingHost : public rt::Host {
 public:
     [[noreturn]] void end() override { throw ProgramEnded{}; }
-    [[noreturn]] void fail(const QString& message) override { throw RuntimeError(message.toStdString()); }
+    [[noreturn]] void fail(const QString& message) override
+    {
+        if (onFail) onFail();
+        throw RuntimeError(message.toStdString());
+    }
+
+    std::function<void()> onFail;  // runs where the real host would show the error box
 };
 
 } // namespace support

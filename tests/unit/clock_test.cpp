@@ -1,5 +1,6 @@
-// The real clock under the runtime: timers keep their grid and keep ticking while a handler waits
-// in a nested event loop, as it does inside a message box.
+// Time under the runtime's timers: a tick that comes late merges the ticks it missed and keeps the
+// timer on its grid; on the real clock, timers keep ticking while a handler waits in a nested event
+// loop, as it does inside a message box.
 #include "world.h"
 
 #include <QElapsedTimer>
@@ -8,25 +9,84 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 using namespace rt;
 
 namespace {
 
 constexpr int interval = 5;
 constexpr int slowInterval = 20;
-constexpr int nestedFor = 1200;  // ms the first tick's handler waits in its own loop
-constexpr int runFor = 1500;
+// The first fast tick's handler waits in its own loop for this many ticks of each timer; then the
+// test waits for more fast ticks after it returned. Counts, not times: a busy machine only takes longer.
+constexpr int nestedFast = 40;
+constexpr int nestedSlow = 10;
+constexpr int fastAfterwards = 20;
+constexpr int giveUpAfter = 30000;  // ms; only a clock that stopped ticking takes this long
 
 struct Ticks {
     int fast = 0;
     int slow = 0;
     int fastNested = 0;
     int slowNested = 0;
+    int fastAfter = 0;
     bool nested = false;
     Millis firstDue = 0;  // the fast timer's next deadline after its first tick
+    QEventLoop* nestedLoop = nullptr;
+    QEventLoop* run = nullptr;
+
+    void counted()
+    {
+        if (nested && fastNested >= nestedFast && slowNested >= nestedSlow) nestedLoop->quit();
+        if (fastAfter >= fastAfterwards) run->quit();
+    }
+};
+
+using Tick = std::pair<std::string, Millis>;  // which timer, and when it ran
+
+struct LateCase {
+    const char* what;
+    int a;           // interval of timer "a", started at 0
+    int b;           // interval of timer "b", started with it; 0: no such timer
+    Millis late;     // how long after the first deadline the clock wakes
+    Millis until;    // then on time up to here
+    std::vector<Tick> ticks;
+};
+
+const LateCase lateCases[] = {
+    {"less than one interval", 100, 0, 40, 400, {{"a", 140}, {"a", 200}, {"a", 300}, {"a", 400}}},
+    {"exactly one interval", 100, 0, 100, 400, {{"a", 200}, {"a", 300}, {"a", 400}}},
+    {"several intervals", 100, 0, 350, 600, {{"a", 450}, {"a", 500}, {"a", 600}}},
+    {"two timers, between grid points", 100, 30, 85, 210,
+     {{"b", 115}, {"a", 115}, {"b", 120}, {"b", 150}, {"b", 180}, {"a", 200}, {"b", 210}}},
+    {"two timers, on a grid point of both", 100, 50, 50, 200,
+     {{"b", 100}, {"a", 100}, {"b", 150}, {"a", 200}, {"b", 200}}},
 };
 
 } // namespace
+
+TEST(LateTick, MissedTicksComeAsOneAndTheTimerStaysOnItsGrid)
+{
+    for (const LateCase& c : lateCases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Tick> ticks;
+        const auto logs = [&ticks](std::string name) {
+            return [&ticks, name](Runtime& r) { ticks.emplace_back(name, r.clock().now()); };
+        };
+        FormDef form{.name = "main", .caption = "Main", .width = 1500, .height = 750,
+                     .controls = {TimerDef{.name = "a", .interval = c.a},
+                                  TimerDef{.name = "b", .interval = c.b, .enabled = c.b > 0}}};
+        support::World w({.forms = {form},
+                          .startupForm = "main",
+                          .bindings = {{"main", "a", Event::Timer, logs("a")}, {"main", "b", Event::Timer, logs("b")}}});
+        w.form("main").show();
+        w.clock.wakeLate(c.late);
+        w.advance(c.until - w.clock.now());
+        EXPECT_EQ(ticks, c.ticks);
+    }
+}
 
 TEST(RealClock, TicksGoOnInsideANestedLoopOfTheirOwnHandlerAndStayOnTheirGrid)
 {
@@ -42,11 +102,14 @@ TEST(RealClock, TicksGoOnInsideANestedLoopOfTheirOwnHandlerAndStayOnTheirGrid)
              [&](Runtime& r) {
                  ++t.fast;
                  t.fastNested += t.nested;
+                 t.fastAfter += !t.nested && t.fast > 1;
+                 t.counted();
                  if (t.fast != 1) return;
                  t.firstDue = r.form("main")["fast"].nextDue();
-                 t.nested = true;
                  QEventLoop loop;
-                 QTimer::singleShot(nestedFor, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+                 t.nestedLoop = &loop;
+                 t.nested = true;
+                 QTimer::singleShot(giveUpAfter, &loop, &QEventLoop::quit);
                  loop.exec();
                  t.nested = false;
              }},
@@ -54,27 +117,27 @@ TEST(RealClock, TicksGoOnInsideANestedLoopOfTheirOwnHandlerAndStayOnTheirGrid)
              [&](Runtime&) {
                  ++t.slow;
                  t.slowNested += t.nested;
+                 t.counted();
              }},
         }};
     RealClock clock;
     support::ScriptedBoxes boxes;
     support::ThrowingHost host;
     Runtime runtime(project, {.clock = clock, .boxes = boxes, .host = host, .screen = QSize(1024, 768), .headless = true});
+    QEventLoop run;
+    t.run = &run;
+    QTimer::singleShot(2 * giveUpAfter, &run, &QEventLoop::quit);
     QElapsedTimer elapsed;
     elapsed.start();
     runtime.start();
-    QEventLoop run;
-    QTimer::singleShot(runFor, Qt::PreciseTimer, &run, &QEventLoop::quit);
     run.exec();
     const double ran = double(elapsed.elapsed());
 
-    // A loaded machine may coalesce late ticks, so only a lower share is required; more ticks than
-    // the time allows would be ticks early.
-    EXPECT_GE(t.fastNested, nestedFor / interval / 2);
-    EXPECT_GE(t.slowNested, nestedFor / slowInterval / 2);
-    EXPECT_GE(t.fast, ran / interval / 2);
+    EXPECT_GE(t.fastNested, nestedFast);
+    EXPECT_GE(t.slowNested, nestedSlow);
+    EXPECT_GE(t.fastAfter, fastAfterwards);
+    // More ticks than the time allows would be ticks early.
     EXPECT_LE(t.fast, ran / interval + 1);
-    EXPECT_GE(t.slow, ran / slowInterval / 2);
     EXPECT_LE(t.slow, ran / slowInterval + 1);
     // Deadlines stay on the grid of the first one, however late a tick came.
     const Millis due = runtime.form("main")["fast"].nextDue();

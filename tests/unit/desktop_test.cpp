@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using rt::Twips;
@@ -58,10 +59,13 @@ struct Desk {
     std::string opened()
     {
         std::string s;
+        const auto add = [&s](std::string_view word) {
+            if (!s.empty()) s += ' ';
+            s += word;
+        };
         for (const rt::FormDef& f : w.runtime.project().forms)
-            if (f.name != "deskt" && w.runtime.hasInstance(f.name) && w.form(f.name).visible())
-                s += (s.empty() ? "" : " ") + std::string(f.name);
-        for (size_t i = 0; i < w.boxes.shown.size(); ++i) s += s.empty() ? "box" : " box";
+            if (f.name != "deskt" && w.runtime.hasInstance(f.name) && w.form(f.name).visible()) add(f.name);
+        for (size_t i = 0; i < w.boxes.shown.size(); ++i) add("box");
         return s;
     }
 

@@ -4,6 +4,7 @@
 #include "window.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFontInfo>
 #include <QPainter>
 #include <QAbstractButton>
@@ -515,6 +516,30 @@ TEST(Runtime, ARuntimeGoneWhileThePointerIsHiddenGivesItBack)
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     QGuiApplication::restoreOverrideCursor();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(Runtime, ARuntimeErrorShowsThePointerAgainBeforeItsBox)
+{
+    for (int hidden : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "hidden " << hidden << " times");
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);  // someone else's, below ours
+        const auto shape = [] {
+            const QCursor* c = QGuiApplication::overrideCursor();
+            return c ? c->shape() : Qt::ArrowCursor;
+        };
+        Qt::CursorShape atFail = Qt::BlankCursor;
+        {
+            World w(fixture({{"main", "tick", Event::Timer, [](Runtime& r) { r.form("main")["ghost"]; }}}));
+            w.host.onFail = [&] { atFail = shape(); };
+            for (int i = 0; i < hidden; ++i) w.runtime.showCursor(false);
+            w.form("main").show();
+            EXPECT_THROW(w.advance(100), RuntimeError);
+            EXPECT_EQ(atFail, Qt::WaitCursor);
+        }
+        EXPECT_EQ(shape(), Qt::WaitCursor);  // and given back only once
+        QGuiApplication::restoreOverrideCursor();
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
 }
 
 TEST(Runtime, AKeyReleaseWhosePressWentElsewhereIsNoKeyUp)

@@ -43,6 +43,8 @@ void Form::activateWindow(Badge<Runtime>) { loaded_->window->activateWindow(); }
 
 FormWindow* Form::window() const { return loaded_ ? loaded_->window.data() : nullptr; }
 
+QWidget* Form::widget() const { return window(); }
+
 QImage Form::picture() const { return loaded_ ? loaded_->picture : QImage(); }
 
 void Form::load()

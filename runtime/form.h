@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+class QWidget;
+
 namespace rt {
 
 class FormWindow;
@@ -50,6 +52,7 @@ public:
     }
 
     FormWindow* window() const;
+    QWidget* widget() const;  // the same window, for those that need no more than a widget
     QImage render() const;  // the window as drawn now
     QImage picture() const;
 

@@ -85,7 +85,9 @@ int Runtime::msgBox(const QString& text, BoxStyle style, const QString& title)
     Form* before = active_;
     const unsigned long showsBefore = shows_;
     ++boxesOpen_;
-    const int result = env_.boxes.show(text, style, title);
+    Form* over = front_.empty() ? nullptr : ownerFor(*front_.back().form);
+    if (!over && !front_.empty()) over = front_.back().form;
+    const int result = env_.boxes.show(text, style, title, over ? over->widget() : nullptr);
     --boxesOpen_;
     const auto newer = std::find_if(front_.rbegin(), front_.rend(), [&](const Shown& s) { return s.serial > showsBefore; });
     if (newer != front_.rend()) activate(*newer->form);

@@ -2,6 +2,7 @@
 #include "services.h"
 
 #include <QMessageBox>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -9,7 +10,7 @@
 
 namespace rt {
 
-int QtMessageBoxes::show(const QString& text, BoxStyle style, const QString& title)
+int QtMessageBoxes::show(const QString& text, BoxStyle style, const QString& title, QWidget* over)
 {
     const QMessageBox::Icon icon = style == BoxStyle::Critical      ? QMessageBox::Critical
                                    : style == BoxStyle::Exclamation ? QMessageBox::Warning
@@ -17,6 +18,12 @@ int QtMessageBoxes::show(const QString& text, BoxStyle style, const QString& tit
     QMessageBox box(icon, title, text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // A window manager keeps a transient in front of its window, whatever the user clicks; a box of
+    // no window would sink below a focused full-screen window.
+    if (over && over->windowHandle()) {
+        box.winId();
+        box.windowHandle()->setTransientParent(over->windowHandle());
+    }
     open_.push_back(&box);
     box.exec();
     open_.erase(std::find(open_.begin(), open_.end(), &box));

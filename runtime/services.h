@@ -4,6 +4,7 @@
 #include <QString>
 
 class QMessageBox;
+class QWidget;
 
 #include <vector>
 
@@ -17,7 +18,8 @@ class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
     // Modal: returns when the user has closed the box; events go on being dispatched meanwhile.
-    virtual int show(const QString& text, BoxStyle style, const QString& title) = 0;
+    // It lies in front of `over` (none: of nothing in particular), which may go away meanwhile.
+    virtual int show(const QString& text, BoxStyle style, const QString& title, QWidget* over) = 0;
     // A form came to the front: open boxes must stay above it.
     virtual void raiseOpenBoxes() {}
 };
@@ -32,7 +34,7 @@ public:
 // Real message boxes: parentless, so unloading the form that opened one cannot delete it.
 class QtMessageBoxes : public MessageBoxes {
 public:
-    int show(const QString& text, BoxStyle style, const QString& title) override;
+    int show(const QString& text, BoxStyle style, const QString& title, QWidget* over) override;
     void raiseOpenBoxes() override;
 
 private:

@@ -92,19 +92,43 @@ QString Session::errors()
 
 void Session::startWindowManager()
 {
-    const QString wm = qEnvironmentVariable("MORVANE_E2E_WM");
-    if (wm.isEmpty()) return;
-    const QStringList command = windowManagerCommand(wm);
-    ASSERT_FALSE(command.isEmpty()) << "no such window manager: " << wm.toStdString();
-    windowManager_.setProgram(command.first());
-    windowManager_.setArguments(command.mid(1));
-    windowManager_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    windowManager_.setStandardOutputFile(QProcess::nullDevice());
-    // A group of its own, so that the session bus some of them start goes with them.
-    windowManager_.setChildProcessModifier([] { setsid(); });
-    windowManager_.start();
-    ASSERT_TRUE(windowManager_.waitForStarted(10000)) << wm.toStdString();
-    ASSERT_TRUE(waitFor(windowManagerRuns, 30000)) << wm.toStdString() << " does not manage the screen";
+    // "openbox", or "openbox+tint2" for a window manager with a panel.
+    const QStringList parts = qEnvironmentVariable("MORVANE_E2E_WM").split(QLatin1Char('+'), Qt::SkipEmptyParts);
+    if (parts.isEmpty()) return;
+    const QStringList command = windowManagerCommand(parts.first());
+    ASSERT_FALSE(command.isEmpty()) << "no such window manager: " << parts.first().toStdString();
+    startInGroup(windowManager_, command);
+    ASSERT_TRUE(waitFor(windowManagerRuns, 30000)) << parts.first().toStdString() << " does not manage the screen";
+    if (parts.size() < 2) return;
+    ASSERT_EQ(parts[1], QStringLiteral("tint2")) << "no such panel";
+    // The panel's own settings as the package ships them: a bar along the bottom that stays on top.
+    startInGroup(panel_, {"tint2", "-c", "/etc/xdg/tint2/tint2rc"});
+    const auto panelShown = [] {
+        return QProcess::execute(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--classname", "tint2"}) == 0;
+    };
+    ASSERT_TRUE(waitFor(panelShown, 30000)) << "no panel";
+}
+
+void Session::startInGroup(QProcess& process, const QStringList& command)
+{
+    process.setProgram(command.first());
+    process.setArguments(command.mid(1));
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    // A group of its own, so that what it starts (a session bus) goes with it.
+    process.setChildProcessModifier([] { setsid(); });
+    process.start();
+    ASSERT_TRUE(process.waitForStarted(10000)) << command.join(' ').toStdString();
+}
+
+void Session::stopGroup(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning) return;
+    const pid_t group = pid_t(process.processId());
+    ::kill(-group, SIGTERM);
+    if (!process.waitForFinished(5000)) ::kill(-group, SIGKILL);
+    process.waitForFinished(5000);
+    ::kill(-group, SIGKILL);  // what it started and left behind
 }
 
 Session::~Session()
@@ -113,13 +137,8 @@ Session::~Session()
         program_.kill();
         program_.waitForFinished(5000);
     }
-    if (windowManager_.state() != QProcess::NotRunning) {
-        const pid_t group = pid_t(windowManager_.processId());
-        ::kill(-group, SIGTERM);
-        if (!windowManager_.waitForFinished(5000)) ::kill(-group, SIGKILL);
-        windowManager_.waitForFinished(5000);
-        ::kill(-group, SIGKILL);  // what the window manager started and left behind
-    }
+    stopGroup(panel_);
+    stopGroup(windowManager_);
 }
 
 QImage Session::screen() const

@@ -1,5 +1,5 @@
-// End-to-end tests: the built `tesvirk` runs under Xvfb (1024 x 768), under the window manager that
-// $MORVANE_E2E_WM names or under none; this test program watches the screen through Qt's X11
+// End-to-end tests: the built `tesvirk` runs under Xvfb (1024 x 768), under the window manager (and
+// panel) that $MORVANE_E2E_WM names or under none; this test program watches the screen through Qt's X11
 // platform and drives the mouse and keys with xdotool.
 #pragma once
 
@@ -59,8 +59,11 @@ public:
 
 private:
     void startWindowManager();
+    static void startInGroup(QProcess& process, const QStringList& command);
+    static void stopGroup(QProcess& process);
 
     QProcess windowManager_;
+    QProcess panel_;
     QProcess program_;
     QString errors_;
 };

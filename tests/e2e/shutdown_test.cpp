@@ -19,6 +19,8 @@ TEST(Shutdown, TheProgressWindowEndsTheProgramAbout24SecondsAfterTheClick)
     ASSERT_TRUE(s.waitForPixel(left + 150, top + 10, qRgb(0, 51, 153), 5000)) << "no dialog";
     s.keep(QStringLiteral("shutdown"));
     s.strayClicks([&] { return near(s.pixel(left + 150, top + 10), qRgb(0, 51, 153)); });
+    // While the dialog has the keyboard no panel of the user's lies over the program's taskbar strip.
+    EXPECT_TRUE(near(s.pixel(screenWidth / 2, screenHeight - 13), qRgb(45, 104, 219), 30)) << "the strip is covered";
     const QRgb button = s.pixel(left + 69, top + 96);
     EXPECT_GT(qRed(button), 150);
     EXPECT_GT(qGreen(button), 120);

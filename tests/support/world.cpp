@@ -58,9 +58,9 @@ void mouse(rt::Form& form, QEvent::Type type, QPoint p, Qt::MouseButtons buttons
 
 } // namespace
 
-int ScriptedBoxes::show(const QString& text, rt::BoxStyle style, const QString& title)
+int ScriptedBoxes::show(const QString& text, rt::BoxStyle style, const QString& title, QWidget* over)
 {
-    shown.push_back({text, style, title});
+    shown.push_back({text, style, title, over});
     struct Open {
         int& n;
         explicit Open(int& count) : n(count) { ++n; }

@@ -25,8 +25,9 @@ public:
         QString text;
         rt::BoxStyle style;
         QString title;
+        QWidget* over;
     };
-    int show(const QString& text, rt::BoxStyle style, const QString& title) override;
+    int show(const QString& text, rt::BoxStyle style, const QString& title, QWidget* over) override;
 
     std::vector<Box> shown;                      // every box opened so far, in order
     int open = 0;                                // boxes open right now

@@ -177,6 +177,8 @@ TEST(Focus, AfterABoxTheKeysGoToTheFormShownWhileItStoodElseToTheUsersWindow)
         };
         c.before(w);
         ASSERT_EQ(w.boxes.shown.size(), 1u);
+        // In front of the desktop, like every scene: a window manager keeps it there.
+        EXPECT_EQ(w.boxes.shown[0].over, w.deskt().window());
         EXPECT_EQ(keyboardForm(w), c.keyboard);
         typeKeys(w, c.keys);
         if (*c.endsAfterKeys) {

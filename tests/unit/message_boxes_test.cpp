@@ -1,11 +1,12 @@
 // The program's real message boxes: for each style its icon, a lone OK button, title, text,
-// application modality, and the answer OK.
+// application modality, the window it lies in front of, and the answer OK.
 #include "services.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ struct Seen {
     std::string text;
     Qt::WindowModality modality;
     bool parentless;
+    QWindow* transientParent;
 };
 
 struct StyleCase {
@@ -42,7 +44,7 @@ const StyleCase styleCases[] = {
 };
 
 // Shows a box and answers it with its OK button as soon as it is open.
-std::pair<int, std::optional<Seen>> showAndAnswer(QtMessageBoxes& boxes, const StyleCase& c)
+std::pair<int, std::optional<Seen>> showAndAnswer(QtMessageBoxes& boxes, const StyleCase& c, QWidget* over)
 {
     std::optional<Seen> seen;
     QTimer answer;
@@ -51,12 +53,13 @@ std::pair<int, std::optional<Seen>> showAndAnswer(QtMessageBoxes& boxes, const S
         if (!box) return;
         answer.stop();
         seen = Seen{box->icon(), box->standardButtons(), box->buttons().size(), box->windowTitle().toStdString(),
-                    box->text().toStdString(), box->windowModality(), !box->parentWidget()};
+                    box->text().toStdString(), box->windowModality(), !box->parentWidget(),
+                    box->windowHandle()->transientParent()};
         if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
         else box->reject();
     });
     answer.start(0);
-    const int result = boxes.show(QString::fromUtf8(c.text), c.style, QString::fromUtf8(c.title));
+    const int result = boxes.show(QString::fromUtf8(c.text), c.style, QString::fromUtf8(c.title), over);
     return {result, seen};
 }
 
@@ -65,9 +68,11 @@ std::pair<int, std::optional<Seen>> showAndAnswer(QtMessageBoxes& boxes, const S
 TEST(MessageBoxes, EachStyleShowsItsIconOneOkButtonTitleAndTextModallyAndAnswersOk)
 {
     QtMessageBoxes boxes;
+    QWidget over;
+    over.winId();
     for (const StyleCase& c : styleCases) {
         SCOPED_TRACE(int(c.style));
-        const auto [result, seen] = showAndAnswer(boxes, c);
+        const auto [result, seen] = showAndAnswer(boxes, c, &over);
         ASSERT_TRUE(seen) << "no modal box opened";
         EXPECT_EQ(seen->icon, c.icon);
         EXPECT_EQ(seen->standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -76,6 +81,7 @@ TEST(MessageBoxes, EachStyleShowsItsIconOneOkButtonTitleAndTextModallyAndAnswers
         EXPECT_EQ(seen->text, c.text);
         EXPECT_EQ(seen->modality, Qt::ApplicationModal);
         EXPECT_TRUE(seen->parentless);
+        EXPECT_EQ(seen->transientParent, over.windowHandle());
         EXPECT_EQ(result, 1);  // vbOK
     }
 }

@@ -85,6 +85,7 @@ int Runtime::msgBox(const QString& text, BoxStyle style, const QString& title)
     Form* before = active_;
     const unsigned long showsBefore = shows_;
     ++boxesOpen_;
+    // In front of the form every scene lies in front of, so that it stays above them all.
     Form* over = front_.empty() ? nullptr : ownerFor(*front_.back().form);
     if (!over && !front_.empty()) over = front_.back().form;
     const int result = env_.boxes.show(text, style, title, over ? over->widget() : nullptr);
@@ -233,7 +234,8 @@ Form* Runtime::frontOwnedBy(const Form& owner) const
 
 void Runtime::activate(Form& form)
 {
-    Form& target = frontOwnedBy(form) ? *frontOwnedBy(form) : form;
+    Form* owned = frontOwnedBy(form);
+    Form& target = owned ? *owned : form;
     if (!target.window() || !target.visible()) return;
     // A window manager raises the owned form the user chose above the others it owns.
     const auto chosen = std::find_if(front_.begin(), front_.end(), [&](const Shown& s) { return s.form == &target; });

@@ -7,7 +7,6 @@
 #include <QSet>
 
 #include <deque>
-#include <optional>
 #include <string>
 #include <vector>
 

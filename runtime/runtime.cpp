@@ -86,8 +86,8 @@ int Runtime::msgBox(const QString& text, BoxStyle style, const QString& title)
     const unsigned long showsBefore = shows_;
     ++boxesOpen_;
     // In front of the form every scene lies in front of, so that it stays above them all.
-    Form* over = front_.empty() ? nullptr : ownerFor(*front_.back().form);
-    if (!over && !front_.empty()) over = front_.back().form;
+    Form* over = nullptr;
+    if (!front_.empty()) over = front_.back().owner ? front_.back().owner : front_.back().form;
     const int result = env_.boxes.show(text, style, title, over ? over->widget() : nullptr);
     --boxesOpen_;
     const auto newer = std::find_if(front_.rbegin(), front_.rend(), [&](const Shown& s) { return s.serial > showsBefore; });

@@ -41,7 +41,7 @@ TEST(Internet, DialUpBrowserFleeingLinkAndTheFailureBox)
     const auto browserInFront = [&] { return paintedBlue(s.pixel(left + 300, top + 12)); };
     // The dial-up window may hand over to the browser meanwhile.
     s.strayClicks([&] { return near(s.pixel(dialLeft + 280, dialTop + 120), magenta, 20) || browserInFront(); });
-    ASSERT_TRUE(s.waitFor([&] { return paintedBlue(s.pixel(left + 300, top + 12)); }, 30000)) << "no browser";
+    ASSERT_TRUE(s.waitFor(browserInFront, 30000)) << "no browser";
     QElapsedTimer sinceBrowser;
     sinceBrowser.start();
     EXPECT_FALSE(near(s.pixel(dialLeft + 280, dialTop + 120), magenta, 20)) << "the dial-up window is still there";

@@ -88,7 +88,7 @@ int Runtime::msgBox(const QString& text, BoxStyle style, const QString& title)
     Form* before = active_;
     const unsigned long showsBefore = shows_;
     ++boxesOpen_;
-    if (!stage_) stage_ = std::make_unique<Stage>(screenRect(), qstr(project_.metadata.productName), !env_.headless);
+    if (!stage_) makeStage(qstr(project_.metadata.productName));
     const int result = env_.boxes.show(text, style, title, *stage_);
     --boxesOpen_;
     const auto newer = std::find_if(front_.rbegin(), front_.rend(), [&](const Shown& s) { return s.serial > showsBefore; });
@@ -208,9 +208,13 @@ void Runtime::fireDue()
 
 Stage* Runtime::stageFor(const Form& form)
 {
-    if (!stage_ && form.definition().windowState == WindowState::Maximized)
-        stage_ = std::make_unique<Stage>(screenRect(), qstr(form.definition().caption), !env_.headless);
+    if (!stage_ && form.definition().windowState == WindowState::Maximized) makeStage(qstr(form.definition().caption));
     return stage_.get();
+}
+
+void Runtime::makeStage(const QString& title)
+{
+    stage_ = std::make_unique<Stage>(screenRect(), title, !env_.headless);
 }
 
 Form* Runtime::ownerFor(const Form& form) const

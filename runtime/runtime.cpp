@@ -249,9 +249,9 @@ void Runtime::activate(Form& form)
     Form* owned = frontOwnedBy(form);
     Form& target = owned ? *owned : form;
     if (!target.window() || !target.visible()) return;
-    // A window manager raises the owned form the user chose above the others it owns.
+    // The chosen form comes to the front, the order in which the keys go back later.
     const auto chosen = std::find_if(front_.begin(), front_.end(), [&](const Shown& s) { return s.form == &target; });
-    if (chosen != front_.end() && chosen->owner) std::rotate(chosen, chosen + 1, front_.end());
+    if (chosen != front_.end()) std::rotate(chosen, chosen + 1, front_.end());
     target.activateWindow({});
     active_ = &target;
     // A box that stands keeps the front and the keys; its closing decides where they go.
@@ -260,7 +260,7 @@ void Runtime::activate(Form& form)
 
 void Runtime::activateFront()
 {
-    // Without a window manager nobody hands the keyboard back when a window goes away.
+    // Nobody else hands the keyboard on when a form goes away.
     active_ = nullptr;
     if (!front_.empty()) activate(*front_.back().form);
 }

@@ -137,7 +137,7 @@ TEST(Environment, WithoutAUsableDisplayOneGermanLineAndExitCode1)
         QProcess program;
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(TESVIRK_PATH), {});
-        ASSERT_TRUE(program.waitForFinished(30000));
+        ASSERT_TRUE(program.waitForFinished(30000)) << "the program did not end";
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 1);
         EXPECT_EQ(program.readAllStandardError().toStdString(), ("tesvirk: " + c.said + '\n').toStdString());

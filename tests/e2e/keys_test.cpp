@@ -134,17 +134,17 @@ void promptCountsEachKeyOnce(Session& s, const std::function<void()>& fiveTaps)
 
     Session::xdotool({"keydown", "shift", "keydown", "1", "keyup", "shift", "keyup", "1"});
     ASSERT_TRUE(shows(character(4))) << "Shift released before 1 is not two keys";
-    EXPECT_TRUE(staysDark(character(5)));
+    EXPECT_TRUE(staysDark(character(5))) << "Shift released before 1 typed more than two characters";
 
     fiveTaps();
     ASSERT_TRUE(shows(character(9))) << "five fast taps typed less than \"format C:\"";
     EXPECT_TRUE(staysDark(question)) << "five fast taps typed more than five characters";
 
     Session::key(QStringLiteral("space"));
-    ASSERT_TRUE(shows(question));
+    ASSERT_TRUE(shows(question)) << "no question after the space";
     Session::key(QStringLiteral("Return"));
     Session::key(QStringLiteral("period"));
-    ASSERT_TRUE(shows(error));
+    ASSERT_TRUE(shows(error)) << "no error line after Return and the period";
     ASSERT_TRUE(shows(anyKey)) << "the prompt went before the thirteenth key";
     s.keep(QStringLiteral("keys-twelve"));
     EXPECT_TRUE(near(s.pixel(900, 100), qRgb(0, 0, 0)));

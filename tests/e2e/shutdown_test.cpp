@@ -12,7 +12,7 @@ TEST(Shutdown, TheProgressWindowEndsTheProgramAbout24SecondsAfterTheClick)
     Session s;
     s.waitForDesktop();
     Session::click(20, screenHeight - 15);  // the start button
-    ASSERT_TRUE(s.waitFor([&] { return !near(s.pixel(100, screenHeight - 200), navy, 40); }, 3000));
+    ASSERT_TRUE(s.waitFor([&] { return !near(s.pixel(100, screenHeight - 200), navy, 40); }, 3000)) << "no start menu";
     Session::click(100, screenHeight - 200);  // anywhere on the menu
     // The dialog, 310 x 199 pixels, centred: its dark-blue title band and its yellow button.
     const int left = (screenWidth - 310) / 2, top = (screenHeight - 199) / 2;

@@ -35,6 +35,16 @@ TEST(WordProcessor, NineKeysUncoverTheSentenceThenBoxesBombAndCoverLeadBackToThe
         return s.countPixels(QRect(boxLeft + from, boxTop, to - from, 19), dark);
     };
     EXPECT_EQ(darkIn(0, 480), 0) << "the sentence shows before any key";
+    // Letters on the box between two columns, whatever their colours: the box's background, as its leading
+    // blank shows it, and pixels far from it, on one screenshot. The ninth key starts the blink, which may
+    // recolour both before the letters are looked for.
+    const auto lettersIn = [&](int from, int to) {
+        const QImage shot = s.screen();
+        const QRgb back = shot.pixel(boxLeft + 2, boxTop + 9);
+        const QRect area(boxLeft + from, boxTop, to - from, 19);
+        return Session::countPixels(shot, area, [&](QRgb c) { return near(c, back, 40); }) > 0 &&
+               Session::countPixels(shot, area, [&](QRgb c) { return !near(c, back, 100); }) > 0;
+    };
     const struct {
         const char* key;
         int width;  // pixels
@@ -44,7 +54,7 @@ TEST(WordProcessor, NineKeysUncoverTheSentenceThenBoxesBombAndCoverLeadBackToThe
     for (const auto& step : steps) {
         SCOPED_TRACE(step.key);
         Session::key(QString::fromUtf8(step.key));
-        EXPECT_TRUE(s.waitFor([&] { return darkIn(shown, step.width) > 0; }, 5000)) << "no more of the sentence";
+        EXPECT_TRUE(s.waitFor([&] { return lettersIn(shown, step.width); }, 5000)) << "no more of the sentence";
         EXPECT_EQ(darkIn(step.width + 2, 480), 0) << "more of the sentence than the box is wide";
         shown = step.width;
     }

@@ -3,15 +3,22 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace support {
 
 void ManualClock::advance(rt::Millis ms)
 {
     const rt::Millis target = now_ + ms;
+    // A scheduler that leaves a due tick unfired would keep this loop at one moment for good.
+    rt::Millis last = -1;
+    int rounds = 0;
     while (source_) {
         const rt::Millis due = source_->nextDue();
         if (due == rt::never || due > target) break;
+        rounds = due == last ? rounds + 1 : 0;
+        last = due;
+        if (rounds == 1000) throw std::logic_error("the tick due at " + std::to_string(due) + " ms does not fire");
         now_ = std::max(now_, due);
         source_->fireDue();
     }

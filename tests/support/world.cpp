@@ -10,9 +10,11 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPointer>
+#include <QTimer>
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace support {
@@ -190,8 +192,15 @@ Repaints::Repaints(rt::Form& form)
 
 QRegion Repaints::next()
 {
-    // However long a busy machine takes: only a repaint ends the wait.
-    while (painted_.isEmpty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // A repaint comes within milliseconds even on a busy machine; one that has not come by then never will.
+    constexpr int giveUpAfter = 10000;
+    QTimer limit;  // also wakes the wait when nothing else happens
+    limit.setSingleShot(true);
+    limit.start(giveUpAfter);
+    while (painted_.isEmpty()) {
+        if (!limit.isActive()) throw std::runtime_error("no repaint came within " + std::to_string(giveUpAfter) + " ms");
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     return std::exchange(painted_, QRegion());
 }
 

@@ -116,6 +116,7 @@ public:
     explicit Repaints(rt::Form& form);
     // Waits for the repaint that is due; returns the area painted since the last call. Repaints
     // are merged until they are delivered, so the area also shows what was asked for before.
+    // Throws when none comes.
     QRegion next();
 
 protected:

@@ -1,6 +1,6 @@
 // Time under the runtime's timers: a tick that comes late merges the ticks it missed and keeps the
-// timer on its grid; on the real clock, timers keep ticking while a handler waits in a nested event
-// loop, as it does inside a message box.
+// timer on its grid; on the real clock, ticks come when a precise timer would, and timers keep
+// ticking while a handler waits in a nested event loop, as it does inside a message box.
 #include "world.h"
 
 #include <QElapsedTimer>
@@ -42,6 +42,18 @@ struct Ticks {
         if (nested && fastNested >= nestedFast && slowNested >= nestedSlow) nestedLoop->quit();
         if (fastAfter >= fastAfterwards) run->quit();
     }
+};
+
+// A runtime on the real clock.
+struct OnRealClock {
+    explicit OnRealClock(Project p)
+        : runtime(std::move(p), {.clock = clock, .boxes = boxes, .host = host, .screen = QSize(1024, 768), .headless = true})
+    {
+    }
+    RealClock clock;
+    support::ScriptedBoxes boxes;
+    support::ThrowingHost host;
+    Runtime runtime;
 };
 
 using Tick = std::pair<std::string, Millis>;  // which timer, and when it ran
@@ -120,16 +132,13 @@ TEST(RealClock, TicksGoOnInsideANestedLoopOfTheirOwnHandlerAndStayOnTheirGrid)
                  t.counted();
              }},
         }};
-    RealClock clock;
-    support::ScriptedBoxes boxes;
-    support::ThrowingHost host;
-    Runtime runtime(project, {.clock = clock, .boxes = boxes, .host = host, .screen = QSize(1024, 768), .headless = true});
+    OnRealClock real(std::move(project));
     QEventLoop run;
     t.run = &run;
     QTimer::singleShot(2 * giveUpAfter, &run, &QEventLoop::quit);
     QElapsedTimer elapsed;
     elapsed.start();
-    runtime.start();
+    real.runtime.start();
     run.exec();
     const double ran = double(elapsed.elapsed());
 
@@ -140,6 +149,66 @@ TEST(RealClock, TicksGoOnInsideANestedLoopOfTheirOwnHandlerAndStayOnTheirGrid)
     EXPECT_LE(t.fast, ran / interval + 1);
     EXPECT_LE(t.slow, ran / slowInterval + 1);
     // Deadlines stay on the grid of the first one, however late a tick came.
-    const Millis due = runtime.form("main")["fast"].nextDue();
+    const Millis due = real.runtime.form("main")["fast"].nextDue();
     EXPECT_EQ((due - t.firstDue) % interval, 0);
+}
+
+// A coarse timer may move a wake-up by up to 5 % of its interval, later or earlier, to a round
+// moment of the second. Probes started at moments spread over the second meet such moves; each is
+// measured against a precise Qt timer due at the same moment, which a busy machine delays alike.
+TEST(RealClock, TicksComeWithAPreciseTimerDueAtTheSameMoment)
+{
+    constexpr std::size_t probes = 16;
+    constexpr int probeInterval = 400;
+    constexpr int gapInterval = 70;  // shifts each probe's start to another moment of the second
+    constexpr Millis behind = probeInterval / 40;
+    struct Probe {
+        Millis ticked = -1;     // when the probe's tick ran
+        Millis reference = -1;  // when the precise timer ran
+    };
+    std::vector<Probe> ran;
+    QEventLoop run;
+    const auto finished = [&] { return ran.size() == probes && ran.back().ticked >= 0 && ran.back().reference >= 0; };
+    FormDef form{.name = "main", .caption = "Main", .width = 1500, .height = 750,
+                 .controls = {TimerDef{.name = "gap", .interval = gapInterval},
+                              TimerDef{.name = "probe", .interval = probeInterval, .enabled = false}}};
+    Project project{
+        .forms = {form},
+        .startupForm = "main",
+        .bindings = {
+            {"main", "gap", Event::Timer,
+             [&](Runtime& r) {
+                 r.form("main")["gap"].setEnabled(false);
+                 r.form("main")["probe"].setEnabled(true);
+                 const std::size_t i = ran.size();
+                 ran.emplace_back();
+                 QTimer::singleShot(int(r.form("main")["probe"].nextDue() - r.clock().now()), Qt::PreciseTimer, &run,
+                                    [&ran, &run, &finished, &clock = r.clock(), i] {
+                                        ran[i].reference = clock.now();
+                                        if (finished()) run.quit();
+                                    });
+             }},
+            {"main", "probe", Event::Timer,
+             [&](Runtime& r) {
+                 ran.back().ticked = r.clock().now();
+                 r.form("main")["probe"].setEnabled(false);
+                 if (ran.size() < probes) r.form("main")["gap"].setEnabled(true);
+                 if (finished()) run.quit();
+             }},
+        }};
+    OnRealClock real(std::move(project));
+    QTimer::singleShot(giveUpAfter, &run, &QEventLoop::quit);
+    real.runtime.start();
+    run.exec();
+
+    ASSERT_TRUE(finished()) << "gave up after " << giveUpAfter << " ms waiting for " << probes << " probe ticks, "
+                            << ran.size() << " begun";
+    int late = 0;
+    std::string lateness;
+    for (const Probe& p : ran) {
+        late += p.ticked - p.reference > behind;
+        lateness += std::to_string(p.ticked - p.reference) + " ";
+    }
+    // One tick may lose the processor between the two timers.
+    EXPECT_LE(late, 1) << "ms after the precise timer: " << lateness;
 }

@@ -255,8 +255,9 @@ TEST(Cmd, ThePointerCounterIsBackAtItsValueFromBeforeTheVisit)
 {
     for (int before : {0, 2, -1}) {
         World w(app::project());
-        while (w.runtime.cursorCounter() < before) w.runtime.showCursor(true);
-        while (w.runtime.cursorCounter() > before) w.runtime.showCursor(false);
+        for (int n = w.runtime.cursorCounter(); n < before; ++n) w.runtime.showCursor(true);
+        for (int n = w.runtime.cursorCounter(); n > before; --n) w.runtime.showCursor(false);
+        ASSERT_EQ(w.runtime.cursorCounter(), before);
         w.form("deskt").show();
         Form& cmd = w.form("cmd");
         cmd.show();

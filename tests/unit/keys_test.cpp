@@ -105,6 +105,11 @@ const std::vector<Case> cases = {
      {{Flagged, 2}, {Detectable, 2}, {Paired, 2}}},
     {"a release whose press went elsewhere", {{R, Qt::Key_Return, 1000}, {P, Qt::Key_A, 1100}},
      {{Flagged, 0}, {Detectable, 0}, {Paired, 0}}},
+    // Return pressed here once before; then its press closes a box over the form, and only its
+    // release comes here.
+    {"a release whose press went elsewhere, after a stroke of that key here",
+     {{P, Qt::Key_Return, 1000}, {R, Qt::Key_Return, 1100}, {R, Qt::Key_Return, 3000}},
+     {{Flagged, 1}, {Detectable, 1}, {Paired, 1}}},
 };
 
 const char* nameOf(support::HeldKeys keys)

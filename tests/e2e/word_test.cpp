@@ -71,7 +71,7 @@ TEST(WordProcessor, NineKeysUncoverTheSentenceThenBoxesBombAndCoverLeadBackToThe
         ASSERT_TRUE(s.waitFor([&] { return s.countPixels(centre, box.icon) > 30; }, 8000)) << "no box";
         s.keep(QStringLiteral("word2-") + QString::fromUtf8(box.name));
         EXPECT_EQ(s.countPixels(bomb, dark), 0) << "a bomb while a box is open";
-        s.strayClicks([&] { return s.countPixels(centre, box.icon) > 30; });
+        s.strayClicks([&] { return s.countPixels(centre, box.icon) > 30; }, {.box = true});
         Session::key(QStringLiteral("Return"));
         ASSERT_TRUE(s.waitFor([&] { return s.countPixels(centre, box.icon) == 0; }, 5000)) << "the box stays";
     }

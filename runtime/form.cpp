@@ -3,6 +3,7 @@
 
 #include "qt_convert.h"
 #include "runtime.h"
+#include "stage.h"
 #include "taskbar.h"
 #include "window.h"
 
@@ -39,7 +40,15 @@ bool Form::timersLive() const { return loaded_ && loaded_->timersLive; }
 
 void Form::releaseUnloaded(Badge<Runtime>) { unloaded_.clear(); }
 
-void Form::activateWindow(Badge<Runtime>) { loaded_->window->activateWindow(); }
+void Form::activateWindow(Badge<Runtime>)
+{
+    FormWindow* w = loaded_->window;
+    if (!w->isWindow() || !runtime_.headless()) w->raise();
+    w->window()->activateWindow();
+    // The control that had the keys in this form has them again.
+    QWidget* focus = w->focusWidget();
+    (focus ? focus : w)->setFocus(Qt::ActiveWindowFocusReason);
+}
 
 FormWindow* Form::window() const { return loaded_ ? loaded_->window.data() : nullptr; }
 
@@ -67,24 +76,22 @@ void Form::show()
     if (!loaded_ || loaded_->visible) return;
     loaded_->visible = true;
     FormWindow* w = loaded_->window;
-    const QRect screen = runtime_.screenRect();
-    Form* owner = runtime_.ownerFor(*this);
-    if (!w->testAttribute(Qt::WA_WState_Created)) {
-        if (owner && owner->window()) w->stayInFrontOf(*owner->window());
+    QRect screen = runtime_.screenRect();
+    if (Stage* stage = runtime_.stageFor(*this)) {
+        stage->adopt(*w);
+        screen = stage->rect();
+    } else if (!w->testAttribute(Qt::WA_WState_Created)) {
         keepOutOfTaskbar(w);
     }
     if (def_.windowState == WindowState::Maximized) {
         w->setGeometry(screen);
-        // With a window manager the full-screen state keeps panels from covering the form; the
-        // geometry above is what counts without one.
-        if (!runtime_.headless()) w->setWindowState(w->windowState() | Qt::WindowFullScreen);
     } else {
         const QSize size(pixels(def_.width), pixels(def_.height));
         w->setGeometry(QRect(screen.topLeft() + QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2), size));
     }
     w->show();
-    if (!runtime_.headless()) w->raise();
-    w->activateWindow();
+    if (!w->isWindow() || !runtime_.headless()) w->raise();
+    w->window()->activateWindow();
     QWidget* focus = w;
     int best = INT32_MAX;
     for (auto& c : loaded_->controls)
@@ -93,7 +100,7 @@ void Form::show()
             focus = c->widget();
         }
     focus->setFocus(Qt::ActiveWindowFocusReason);
-    runtime_.formShown({}, *this, owner);
+    runtime_.formShown({}, *this, runtime_.ownerFor(*this));
 }
 
 void Form::hide()

@@ -2,7 +2,9 @@
 #include "runtime.h"
 
 #include "keys.h"
+#include "message_box.h"
 #include "qt_convert.h"
+#include "stage.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -63,6 +65,7 @@ Runtime::~Runtime()
     instances_.clear();
     // No window outlives the form it draws.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    stage_.reset();
 }
 
 void Runtime::start() { form(project_.startupForm).show(); }
@@ -85,10 +88,8 @@ int Runtime::msgBox(const QString& text, BoxStyle style, const QString& title)
     Form* before = active_;
     const unsigned long showsBefore = shows_;
     ++boxesOpen_;
-    // In front of the form every scene lies in front of, so that it stays above them all.
-    Form* over = nullptr;
-    if (!front_.empty()) over = front_.back().owner ? front_.back().owner : front_.back().form;
-    const int result = env_.boxes.show(text, style, title, over ? over->widget() : nullptr);
+    if (!stage_) stage_ = std::make_unique<Stage>(screenRect(), qstr(project_.metadata.productName), !env_.headless);
+    const int result = env_.boxes.show(text, style, title, *stage_);
     --boxesOpen_;
     const auto newer = std::find_if(front_.rbegin(), front_.rend(), [&](const Shown& s) { return s.serial > showsBefore; });
     if (newer != front_.rend()) activate(*newer->form);
@@ -205,6 +206,13 @@ void Runtime::fireDue()
     env_.clock.rearm();
 }
 
+Stage* Runtime::stageFor(const Form& form)
+{
+    if (!stage_ && form.definition().windowState == WindowState::Maximized)
+        stage_ = std::make_unique<Stage>(screenRect(), qstr(form.definition().caption), !env_.headless);
+    return stage_.get();
+}
+
 Form* Runtime::ownerFor(const Form& form) const
 {
     for (const Shown& s : front_)
@@ -242,14 +250,8 @@ void Runtime::activate(Form& form)
     if (chosen != front_.end() && chosen->owner) std::rotate(chosen, chosen + 1, front_.end());
     target.activateWindow({});
     active_ = &target;
-}
-
-void Runtime::activated(Form& form)
-{
-    // While a box stands its closing decides; the box takes the keys meanwhile.
-    if (boxesOpen_ > 0 || active_ == &form) return;
-    if (frontOwnedBy(form)) activate(form);
-    else if (form.visible()) active_ = &form;
+    // A box that stands keeps the front and the keys; its closing decides where they go.
+    if (boxesOpen_ > 0) env_.boxes.raiseOpenBoxes();
 }
 
 void Runtime::activateFront()
@@ -278,7 +280,7 @@ void run(Project project)
     QApplication::setDesktopFileName(qstr(project.metadata.internalName));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/") + qstr(project.metadata.icon)));
     RealClock clock;
-    QtMessageBoxes boxes;
+    DrawnMessageBoxes boxes;
     ProcessHost host;
     const bool detectable = askForDetectableAutoRepeat();
     const std::unique_ptr<ServerKeys> serverKeys = detectable ? nullptr : watchServerKeys();

@@ -26,14 +26,15 @@
 namespace rt {
 
 class ServerKeys;
+class Stage;
 
 struct Environment {
     Clock& clock;
     MessageBoxes& boxes;
     Host& host;
     std::optional<QSize> screen;  // pixels; none: the primary screen
-    // No window system to stack or maximise windows (the tests' offscreen screens): only the
-    // geometry places a form, and a shown form is not raised.
+    // No window system that could change the full-screen window's state or size (the tests'
+    // offscreen screens).
     bool headless = false;
     bool repeatsDetectable = false;  // held keys come as presses with one release at the end
     ServerKeys* serverKeys = nullptr;  // else, on X, the order in which the server sent the keys
@@ -81,17 +82,18 @@ public:
     void timerStarted(Control& timer);
     void timerStopped(Control& timer);
 
+    // Where a form is shown: the full-screen stage, made for the first form that covers the screen and
+    // holding every form shown after it; none for a form shown before, which has a window of its own.
+    Stage* stageFor(const Form& form);
     // A form shown while a maximised form stands lies in front of the first such form, its owner,
     // for good: a click on the owner does not bury it. None when no maximised form is shown.
     Form* ownerFor(const Form& form) const;
     // The order of the shown forms, for handing the keyboard back.
     void formShown(Badge<Form>, Form& form, Form* owner);
     void formGone(Badge<Form>, Form& form);  // and the keyboard to the form now in front
-    // The user chose this shown form's window (a click, or the window manager): it takes the
-    // keyboard, unless forms it owns lie in front of it; then the one of them in front takes it.
+    // The user chose this shown form (a click): it comes to the front and takes the keyboard, unless
+    // forms it owns lie in front of it; then the one of them in front takes it.
     void activate(Form& form);
-    // The window system made this form's window the active one.
-    void activated(Form& form);
 
 private:
     struct Shown {
@@ -118,6 +120,7 @@ private:
     bool failing_ = false;  // a runtime error is being reported: no handler runs any more
     int cursorCounter_ = 0;
     Form* active_ = nullptr;  // the shown form whose window has the keyboard
+    std::unique_ptr<Stage> stage_;
 };
 
 // Starts the program: real clock, real boxes, the process host. Never returns.

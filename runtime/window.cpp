@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTextLayout>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -103,19 +102,14 @@ FormWindow::FormWindow(Form& form)
     const FormDef& def = form.definition();
     setWindowTitle(qstr(def.caption));
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
+    // The runtime alone hands out the keys: neither Tab nor a click on the background takes them
+    // from the form's controls or from the form in front.
+    setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(pixels(def.width), pixels(def.height));
     setCursor(cursorFor(def.mousePointer));
-    bool hasWindowedControls = false;
     for (Control* c : form.controls())
-        if (c->windowed()) {
-            makeWidget(*c);
-            hasWindowedControls = true;
-        }
-    // Such a form takes the keys itself only when showing finds no control for them: neither Tab
-    // nor a click on its background may take them from its controls.
-    if (hasWindowedControls) setFocusPolicy(Qt::NoFocus);
+        if (c->windowed()) makeWidget(*c);
 }
 
 void FormWindow::makeWidget(Control& c)
@@ -183,15 +177,6 @@ void FormWindow::sync(Control& c)
 }
 
 bool FormWindow::live() const { return !orphaned_ && form_.window() == this; }
-
-void FormWindow::stayInFrontOf(FormWindow& owner)
-{
-    // Window managers keep a window in front of the one it is transient for; Qt writes
-    // WM_TRANSIENT_FOR only for the dialog window type.
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    create();
-    windowHandle()->setTransientParent(owner.windowHandle());
-}
 
 void FormWindow::orphan() { orphaned_ = true; }
 
@@ -290,16 +275,6 @@ void FormWindow::closeEvent(QCloseEvent* e)
 {
     // Only Unload closes a form; the window system's close requests are refused.
     if (live()) e->ignore();
-}
-
-void FormWindow::changeEvent(QEvent* e)
-{
-    QWidget::changeEvent(e);
-    if (e->type() != QEvent::ActivationChange || !isActiveWindow() || !live()) return;
-    // Handed on after the window system has finished activating this window (Alt+Tab, a click).
-    QMetaObject::invokeMethod(this, [this] {
-        if (live() && isActiveWindow()) form_.runtime().activated(form_);
-    }, Qt::QueuedConnection);
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* e)

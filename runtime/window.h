@@ -29,8 +29,6 @@ public:
     bool holdsKeyRelease() const { return keys_.holding(); }
     // The form has let go of this window, which waits for deletion and may outlive the form.
     void orphan();
-    // Before the window is first shown: it lies in front of the owner's window, whatever the user clicks.
-    void stayInFrontOf(FormWindow& owner);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -41,7 +39,6 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

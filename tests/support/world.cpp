@@ -58,9 +58,9 @@ void mouse(rt::Form& form, QEvent::Type type, QPoint p, Qt::MouseButtons buttons
 
 } // namespace
 
-int ScriptedBoxes::show(const QString& text, rt::BoxStyle style, const QString& title, QWidget* over)
+int ScriptedBoxes::show(const QString& text, rt::BoxStyle style, const QString& title, QWidget& within)
 {
-    shown.push_back({text, style, title, over});
+    shown.push_back({text, style, title, &within});
     struct Open {
         int& n;
         explicit Open(int& count) : n(count) { ++n; }
@@ -91,6 +91,20 @@ World::World(rt::Project p, QSize screen, HeldKeys keys)
                              .repeatsDetectable = keys == HeldKeys::Detectable,
                              .serverKeys = keys == HeldKeys::Paired ? &server : nullptr})
 {
+}
+
+DrawnBoxWorld::DrawnBoxWorld(rt::Project p, QSize screen)
+    : runtime(std::move(p), {.clock = clock, .boxes = boxes, .host = host, .screen = screen, .headless = true})
+{
+}
+
+rt::MessageBox* frontBox()
+{
+    rt::MessageBox* front = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (QObject* child : window->children())  // in stacking order, the front one last
+            if (auto* box = qobject_cast<rt::MessageBox*>(child); box && box->isVisible()) front = box;
+    return front;
 }
 
 void click(rt::Form& form, rt::Twips x, rt::Twips y)

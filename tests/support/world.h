@@ -5,6 +5,7 @@
 
 #include "keys.h"
 #include "manual_clock.h"
+#include "message_box.h"
 #include "runtime.h"
 #include "throwing_host.h"
 
@@ -25,9 +26,9 @@ public:
         QString text;
         rt::BoxStyle style;
         QString title;
-        QWidget* over;
+        QWidget* within;
     };
-    int show(const QString& text, rt::BoxStyle style, const QString& title, QWidget* over) override;
+    int show(const QString& text, rt::BoxStyle style, const QString& title, QWidget& within) override;
 
     std::vector<Box> shown;                      // every box opened so far, in order
     int open = 0;                                // boxes open right now
@@ -73,6 +74,19 @@ struct World {
     FakeServerKeys server;
     rt::Runtime runtime;
 };
+
+// A world whose message boxes are the program's own, drawn in its full-screen window.
+struct DrawnBoxWorld {
+    explicit DrawnBoxWorld(rt::Project p, QSize screen = {1024, 768});
+
+    ManualClock clock;
+    rt::DrawnMessageBoxes boxes;
+    ThrowingHost host;
+    rt::Runtime runtime;
+};
+
+// The drawn box that stands in front, if any.
+rt::MessageBox* frontBox();
 
 void click(rt::Form& form, rt::Twips x, rt::Twips y);
 void doubleClick(rt::Form& form, rt::Twips x, rt::Twips y);

@@ -1,14 +1,15 @@
-// The keyboard follows the window in front: stray clicks on the desktop, the window manager's
-// activations and the closing of message boxes leave the keys with the scene that lies in front.
-#include "world.h"
+// One full-screen window holds the desktop, the scenes and the boxes, and the keyboard follows the form in
+// front: stray clicks on the desktop, the window system's activation of the window and the closing of
+// message boxes leave the keys with the scene that lies in front.
+#include "stage.h"
 #include "window.h"
+#include "world.h"
 
 #include "cmd/cmd.h"
 #include "project_description.h"
 #include "word/word.h"
 
 #include <QApplication>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -23,15 +24,25 @@ namespace {
 constexpr Twips px = twipsPerPixel;
 const QPoint bareDesktop{6000, 3000};
 
-// The form whose window has the keyboard, by name; empty when none of them has it.
+// The form that has the keyboard, by name; empty when none of them has it.
 std::string keyboardForm(World& w)
 {
     QCoreApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
     for (const FormDef& f : w.runtime.project().forms)
-        if (w.runtime.hasInstance(f.name) && w.form(f.name).window() &&
-            w.form(f.name).window() == QApplication::activeWindow())
+        if (w.runtime.hasInstance(f.name) && w.form(f.name).window() && focus &&
+            (w.form(f.name).window() == focus || w.form(f.name).window()->isAncestorOf(focus)))
             return std::string(f.name);
     return {};
+}
+
+// The program's visible windows of its own: the full-screen one, and the splash while it stands.
+std::vector<QWidget*> shownWindows()
+{
+    std::vector<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) shown.push_back(w);
+    return shown;
 }
 
 // Key strokes as the user types them: to whichever window has the keyboard.
@@ -74,43 +85,71 @@ TEST(Focus, WithNoSceneInFrontAClickGivesTheDesktopTheKeyboard)
     EXPECT_EQ(keyboardForm(w), "deskt");
 }
 
-// The window manager activates the desktop (Alt+Tab, or a click it turns into focus): the keys
-// go on to the scene that lies in front of it.
-TEST(Focus, TheWindowManagerActivatingTheDesktopHandsTheKeysToTheSceneInFront)
+// The window system takes the keyboard from the program's window and gives it back (Alt+Tab, a click
+// on a panel): the keys are with the scene in front again.
+TEST(Focus, TheWindowGivenTheKeyboardBackHandsThemToTheSceneInFront)
 {
     for (const char* scene : {"cmd", "word2", "shutdown"}) {
         SCOPED_TRACE(scene);
         Desk w;
         w.form(scene).show();
-        QApplication::setActiveWindow(w.deskt().window());
+        w.clickBare();
+        QWidget* window = w.deskt().window()->window();
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(window);
         EXPECT_EQ(keyboardForm(w), scene);
     }
 }
 
-// Every form shown over the desktop is made its transient: a window manager keeps it in front.
-TEST(Focus, FormsShownOverTheDesktopAreItsTransientsAndTheDesktopIsNobodys)
+// Forms shown over the desktop are drawn inside the desktop's full-screen window: a window manager sees
+// that one window and nothing it could frame, move or bury.
+TEST(Focus, TheDesktopAndEveryFormShownOverItShareOneFullScreenWindow)
 {
     Desk w;
+    QWidget* window = w.deskt().window()->window();
+    ASSERT_NE(window, w.deskt().window());
+    EXPECT_NE(qobject_cast<Stage*>(window), nullptr);
+    EXPECT_EQ(window->geometry(), QRect(0, 0, 1024, 768));
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(window->windowTitle(), "Desktop");
     for (const char* scene : {"word1", "cmd", "shutdown", "ie1", "recy"}) {
         w.form(scene).show();
-        QWindow* handle = w.form(scene).window()->windowHandle();
-        ASSERT_NE(handle, nullptr);
-        EXPECT_EQ(handle->transientParent(), w.deskt().window()->windowHandle()) << scene;
-        EXPECT_EQ(handle->flags() & Qt::WindowType_Mask, Qt::Dialog) << scene;
-        EXPECT_TRUE(handle->flags() & Qt::FramelessWindowHint) << scene;
+        EXPECT_EQ(w.form(scene).window()->window(), window) << scene;
+        EXPECT_FALSE(w.form(scene).window()->isWindow()) << scene;
     }
-    EXPECT_EQ(w.deskt().window()->windowHandle()->transientParent(), nullptr);
-    EXPECT_EQ(w.form("load").window(), nullptr);
+    EXPECT_EQ(shownWindows(), std::vector<QWidget*>{window});
 }
 
-TEST(Focus, TheSplashShownFirstIsNobodysTransient)
+TEST(Focus, TheSplashHasAWindowOfItsOwnUntilTheDesktopCovers)
 {
     World w(app::project());
     w.runtime.start();
+    QWidget* splash = w.form("load").window();
+    EXPECT_TRUE(splash->isWindow());
+    EXPECT_EQ(shownWindows(), std::vector<QWidget*>{splash});
     w.advance(188 * 16 + 500);  // the desktop has come
     ASSERT_TRUE(w.form("deskt").visible());
-    EXPECT_EQ(w.form("load").window()->windowHandle()->transientParent(), nullptr);
-    EXPECT_EQ(w.form("deskt").window()->windowHandle()->transientParent(), nullptr);
+    EXPECT_EQ(shownWindows(), std::vector<QWidget*>{w.form("deskt").window()->window()});
+}
+
+// A click on a scene that lies behind another brings it to the front with the keys; a click on the
+// desktop brings nothing forward.
+TEST(Focus, AClickOnASceneBehindAnotherBringsItToTheFront)
+{
+    Desk w;
+    Form& ie1 = w.form("ie1");
+    Form& word2 = w.form("word2");
+    ie1.show();
+    word2.show();
+    QWidget* window = w.deskt().window()->window();
+    const auto frontmost = [&] { return window->children().back(); };
+    EXPECT_EQ(frontmost(), word2.window());
+    support::click(ie1, 150, 150);
+    EXPECT_EQ(frontmost(), ie1.window());
+    EXPECT_EQ(keyboardForm(w), "ie1");
+    w.clickBare();
+    EXPECT_EQ(frontmost(), ie1.window());
+    EXPECT_EQ(keyboardForm(w), "ie1");
 }
 
 namespace {
@@ -177,8 +216,8 @@ TEST(Focus, AfterABoxTheKeysGoToTheFormShownWhileItStoodElseToTheUsersWindow)
         };
         c.before(w);
         ASSERT_EQ(w.boxes.shown.size(), 1u);
-        // In front of the desktop, like every scene: a window manager keeps it there.
-        EXPECT_EQ(w.boxes.shown[0].over, w.deskt().window());
+        // Drawn in the one window, in front of every form.
+        EXPECT_EQ(w.boxes.shown[0].within, w.deskt().window()->window());
         EXPECT_EQ(keyboardForm(w), c.keyboard);
         typeKeys(w, c.keys);
         if (*c.endsAfterKeys) {
@@ -196,8 +235,10 @@ TEST(Focus, AfterABoxTheKeysGoToTheFormShownWhileItStoodElseToTheUsersWindow)
 TEST(Focus, AfterABoxTheKeysGoToTheFormShownLastWhenTheUsersWindowIsGone)
 {
     auto plain = [](const char* name) { return FormDef{.name = name, .caption = "Form", .width = 1500, .height = 750}; };
-    World w(Project{.forms = {plain("first"), plain("second"), plain("third")},
-                    .startupForm = "first",
+    World w(Project{.forms = {FormDef{.name = "base", .caption = "Base", .width = 1500, .height = 750,
+                                      .windowState = WindowState::Maximized},
+                              plain("first"), plain("second"), plain("third")},
+                    .startupForm = "base",
                     .bindings = {{"first", "", Event::Click, [](Runtime& r) {
                                       r.msgBox(QStringLiteral("Box"), BoxStyle::Information, QStringLiteral("Info"));
                                   }}}});
@@ -207,6 +248,7 @@ TEST(Focus, AfterABoxTheKeysGoToTheFormShownLastWhenTheUsersWindowIsGone)
     };
     for (const Case c : {Case{"hide first", "second"}, Case{"show third", "third"}, Case{"nothing", "first"}}) {
         SCOPED_TRACE(c.whileOpen);
+        w.form("base").show();
         Form& first = w.form("first");
         first.show();
         w.form("second").show();
@@ -218,7 +260,6 @@ TEST(Focus, AfterABoxTheKeysGoToTheFormShownLastWhenTheUsersWindowIsGone)
             else if (std::string_view(c.whileOpen) == "show third") w.form("third").show();
         };
         support::click(first, 300, 300);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(QApplication::activeWindow(), w.form(c.active).window());
+        EXPECT_EQ(keyboardForm(w), c.active);
     }
 }

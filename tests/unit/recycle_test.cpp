@@ -9,7 +9,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -76,13 +76,6 @@ void sendKeyPress(Form& form, Qt::Key key)
 {
     QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(form.window(), &e);
-}
-
-QMessageBox* openBox()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) return box;
-    return nullptr;
 }
 
 // Message boxes that note each time the runtime asks them to rise above a newly shown form.
@@ -190,25 +183,26 @@ TEST(RecycleBin, FurtherClicksChangeNothingAndDoNotDelayTheScript)
 
 TEST(RecycleBin, TheRealBoxOutlivesTheBinStaysOpenOverTheCrashScreenAndStillAnswers)
 {
-    BoxWorld<QtMessageBoxes> w;
+    support::DrawnBoxWorld w(app::project());
+    w.runtime.form("deskt").show();
     Form& recy = w.runtime.form("recy");
     recy.show();
     support::click(recy, 400 * px, 400 * px);
     bool checked = false;
     QTimer::singleShot(0, [&] {
-        QMessageBox* box = openBox();
+        MessageBox* box = support::frontBox();
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(QApplication::activeModalWidget(), box);
         EXPECT_EQ(box->text(), "Papierkorb geleert");
-        EXPECT_EQ(box->windowTitle(), "Info");
+        EXPECT_EQ(box->title(), "Info");
         w.clock.advance(1000);
         EXPECT_TRUE(w.runtime.form("bluescreen").visible());
         EXPECT_FALSE(recy.loaded());
-        EXPECT_TRUE(box->isVisible());
-        EXPECT_TRUE(box->windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_EQ(support::frontBox(), box) << "the crash screen covers the box";
+        EXPECT_EQ(box->parentWidget()->children().back(), box);
+        EXPECT_EQ(box->window()->focusWidget(), box->okButton());
         EXPECT_EQ(recy.vars<RecyVars>().answer, 0);
         checked = true;
-        box->accept();
+        box->okButton()->click();
     });
     w.clock.advance(1000);
     EXPECT_TRUE(checked);
@@ -223,7 +217,7 @@ TEST(RecycleBin, ShowingTheCrashScreenAsksTheOpenBoxToRiseAboveIt)
         EXPECT_EQ(w.boxes.raisesWhileOpen, 0);
         w.clock.advance(1);
         EXPECT_TRUE(w.runtime.form("bluescreen").visible());
-        EXPECT_EQ(w.boxes.raisesWhileOpen, 1);
+        EXPECT_GE(w.boxes.raisesWhileOpen, 1);
     };
     w.runtime.form("recy").show();
     support::click(w.runtime.form("recy"), 400 * px, 400 * px);

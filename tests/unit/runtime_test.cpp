@@ -448,7 +448,7 @@ TEST(Runtime, FormsAreCentredOrCoverTheWholeScreen)
     EXPECT_EQ(w.runtime.screenHeight(), 9000.0f);
 }
 
-TEST(Runtime, AMaximisedFormAsksForTheFullScreenStateOnlyWhereAWindowManagerKeepsIt)
+TEST(Runtime, TheFullScreenWindowAsksForTheFullScreenStateOnlyWhereAWindowManagerKeepsIt)
 {
     for (bool headless : {false, true}) {
         ManualClock clock;
@@ -457,10 +457,12 @@ TEST(Runtime, AMaximisedFormAsksForTheFullScreenStateOnlyWhereAWindowManagerKeep
         Runtime runtime(fixture(), {.clock = clock, .boxes = boxes, .host = host, .screen = QSize(800, 600),
                             .headless = headless});
         runtime.form("full").show();
-        const bool fullScreen = runtime.form("full").window()->windowState() & Qt::WindowFullScreen;
+        QWidget* window = runtime.form("full").window()->window();
+        const bool fullScreen = window->windowState() & Qt::WindowFullScreen;
         EXPECT_EQ(fullScreen, !headless) << "headless " << headless;
+        EXPECT_EQ(window->geometry(), QRect(0, 0, 800, 600));
         runtime.form("keys").show();
-        EXPECT_FALSE(runtime.form("keys").window()->windowState() & Qt::WindowFullScreen);
+        EXPECT_EQ(runtime.form("keys").window()->window(), window);
     }
 }
 

@@ -117,23 +117,30 @@ TEST(Windows, TheSplashAndThenOneFullScreenDesktopNamedAfterTheirFormsAndOutOfTa
     Session s;
     Windows x;
     std::vector<Shown> shown;
+    // Waits until the one window shown is named `caption`; what it saw meanwhile explains a failure.
     const auto settled = [&](const char* caption) {
-        return s.waitFor([&] {
+        QStringList seen;
+        const bool found = s.waitFor([&] {
             shown = x.of(s.processId());
-            return bool(onlyWindow(shown, QString::fromUtf8(caption), s.managed()));
+            const testing::AssertionResult only = onlyWindow(shown, QString::fromUtf8(caption), s.managed());
+            if (!only && !seen.contains(QString::fromUtf8(only.message()))) seen << QString::fromUtf8(only.message());
+            return bool(only);
         }, 10000);
+        return found ? testing::AssertionSuccess()
+                     : testing::AssertionFailure() << "waited 10 s for it, saw: " << seen.join("; ").toStdString();
     };
-    const auto keptOut = [&] {
+    const auto keptOut = [&](const char* which) {
+        SCOPED_TRACE(which);
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_TRUE(shown.front().skipTaskbar) << "a taskbar lists the program";
         EXPECT_TRUE(shown.front().skipPager) << "a pager shows the program";
     };
 
-    EXPECT_TRUE(settled("Morvane loading...")) << onlyWindow(shown, QStringLiteral("Morvane loading..."), s.managed()).message();
-    keptOut();
+    EXPECT_TRUE(settled("Morvane loading..."));
+    keptOut("the splash");
     s.waitForDesktop();
-    EXPECT_TRUE(settled("Desktop")) << onlyWindow(shown, QStringLiteral("Desktop"), s.managed()).message();
-    keptOut();
+    EXPECT_TRUE(settled("Desktop"));
+    keptOut("the desktop");
     EXPECT_EQ(shown.front().geometry, QRect(0, 0, screenWidth, screenHeight)) << "the desktop does not cover the screen";
 
     // A scene opens inside it: still the one window.

@@ -16,20 +16,39 @@
 namespace {
 
 #ifdef MORVANE_HAVE_XCB
-app::DisplayProbe probeXDisplay(const QByteArray& display)
-{
-    app::DisplayProbe probe;
-    // Asked for the screen, the connection fails alike for a missing screen and a missing server.
-    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
-    char* host = nullptr;
-    int number = 0;
-    probe.connects = !xcb_connection_has_error(connection) &&
-                     xcb_parse_display(display.constData(), &host, &number, &probe.screen);
-    std::free(host);
-    if (probe.connects) probe.screens = xcb_setup_roots_length(xcb_get_setup(connection));
-    xcb_disconnect(connection);
-    return probe;
-}
+// The display check's connection, kept until the toolkit has its own: were the check the server's only client, its
+// leaving would reset the server, and the toolkit's connection made meanwhile could fail.
+class DisplayCheck {
+public:
+    DisplayCheck() = default;
+    DisplayCheck(const DisplayCheck&) = delete;
+    DisplayCheck& operator=(const DisplayCheck&) = delete;
+    ~DisplayCheck() { close(); }
+
+    app::DisplayProbe probe(const QByteArray& display)
+    {
+        close();
+        app::DisplayProbe probe;
+        // Asked for the screen, the connection fails alike for a missing screen and a missing server.
+        connection_ = xcb_connect(display.constData(), nullptr);
+        char* host = nullptr;
+        int number = 0;
+        probe.connects = !xcb_connection_has_error(connection_) &&
+                         xcb_parse_display(display.constData(), &host, &number, &probe.screen);
+        std::free(host);
+        if (probe.connects) probe.screens = xcb_setup_roots_length(xcb_get_setup(connection_));
+        return probe;
+    }
+
+    void close()
+    {
+        if (connection_) xcb_disconnect(connection_);
+        connection_ = nullptr;
+    }
+
+private:
+    xcb_connection_t* connection_ = nullptr;
+};
 #endif
 
 } // namespace
@@ -38,10 +57,14 @@ int main(int argc, char** argv)
 {
     app::DisplayProber displayProbe;
 #ifdef MORVANE_HAVE_XCB
-    displayProbe = probeXDisplay;
+    DisplayCheck check;
+    displayProbe = [&check](const QByteArray& display) { return check.probe(display); };
 #endif
     if (!app::prepareStartUp(app::project().metadata.internalName, argc, argv, displayProbe)) return 1;
     QApplication app(argc, argv);
+#ifdef MORVANE_HAVE_XCB
+    check.close();
+#endif
     app::installToolkitTranslation(app);
     const rt::Project project = app::project();
     rt::run(project);

@@ -36,18 +36,80 @@ bool onlyX(const QByteArray& platform)
     return named == 1 && x;
 }
 
+// The display name as the error line shows it: printable text as it is, every other byte (and a line or paragraph
+// separator) as \xNN, a backslash as \\, and a name too long for one line cut after its first characters.
+QByteArray shownName(const QByteArray& name)
+{
+    constexpr qsizetype longest = 80;
+    QByteArray shown;
+    qsizetype i = 0;
+    while (i < name.size() && shown.size() < longest) {
+        const auto byte = uchar(name[i]);
+        // A UTF-8 sequence: its length by the first byte, its code point as long as every follower is 10xxxxxx.
+        const qsizetype length = byte < 0x80 ? 1 : byte >= 0xC2 && byte < 0xE0 ? 2 : byte >= 0xE0 && byte < 0xF0 ? 3
+                                 : byte >= 0xF0 && byte < 0xF5 ? 4 : 0;
+        char32_t code = length == 1 ? byte : length ? byte & (0x7F >> length) : 0;
+        for (qsizetype k = 1; k < length; ++k) {
+            const uchar follower = i + k < name.size() ? uchar(name[i + k]) : 0;
+            code = (follower & 0xC0) == 0x80 ? code << 6 | (follower & 0x3F) : 0x110000;
+        }
+        const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        const bool valid = length && code >= least[length] && code < 0x110000 && (code < 0xD800 || code > 0xDFFF);
+        const bool breaks = valid && (QChar::category(code) == QChar::Separator_Line ||
+                                      QChar::category(code) == QChar::Separator_Paragraph);
+        if (valid && byte != '\\' && QChar::isPrint(code) && !breaks) {
+            shown += name.mid(i, length);
+            i += length;
+        } else {
+            shown += byte == '\\' ? QByteArray("\\\\") : "\\x" + QByteArray::number(byte, 16).rightJustified(2, '0');
+            ++i;
+        }
+    }
+    if (i < name.size()) shown += "…";
+    return shown;
+}
+
 QByteArray displayError(std::string_view program, const QByteArray& display, const DisplayProbe& probe)
 {
     const QByteArray prefix = QByteArray(program.data(), qsizetype(program.size())) + ": Kein X-Display erreichbar";
     if (display.isEmpty()) return prefix + ": DISPLAY ist nicht gesetzt.";
-    const QByteArray named = prefix + " unter „" + display + "“";
+    const QByteArray named = prefix + " unter „" + shownName(display) + "“";
     if (!probe.connects) return named + '.';
     if (probe.screen < 0 || probe.screen >= probe.screens)
         return named + ": Bildschirm " + QByteArray::number(probe.screen) + " gibt es dort nicht.";
     return {};
 }
 
+// A bus address lists transports to try, separated by ";". Two of them run a program: autolaunch starts dbus-launch
+// and with it a bus that outlives this program, unixexec runs the program it names.
+bool runsAProgram(const QByteArray& address)
+{
+    for (const QByteArray& entry : address.split(';')) {
+        const QByteArray transport = entry.trimmed().split(':').first().toLower();
+        if (transport == "autolaunch" || transport == "unixexec") return true;
+    }
+    return false;
+}
+
+// The status of the path, or with `link` of what it names itself, if it is this user's and of the type.
+std::optional<mode_t> ownStatus(const QByteArray& path, mode_t type, bool link)
+{
+    struct stat status {};
+    if ((link ? lstat : stat)(path.constData(), &status) != 0 || (status.st_mode & S_IFMT) != type || status.st_uid != getuid())
+        return std::nullopt;
+    return status.st_mode & 07777;
+}
+
 } // namespace
+
+bool privateDirectory(const QByteArray& path)
+{
+    // The toolkit refuses a symbolic link and looks at the permission bits only.
+    const std::optional<mode_t> mode = ownStatus(path, S_IFDIR, true);
+    return mode && (*mode & 0777) == 0700;
+}
+
+bool ownSocket(const QByteArray& path) { return ownStatus(path, S_IFSOCK, false).has_value(); }
 
 QList<QByteArray> arguments(int argc, char** argv)
 {
@@ -79,17 +141,12 @@ StartUp decideStartUp(std::string_view program, const QList<QByteArray>& argumen
         if (!start.error.isEmpty()) return start;
     }
 
-    // With no session bus named, the accessibility bridge has the D-Bus library start one through dbus-launch. An
-    // address of no known transport lets the bridge give up quietly. A bus that exists (named, or the user's bus
-    // socket that the library finds by itself) is left as it is.
-    const QByteArray runtimeDirectory = environment("XDG_RUNTIME_DIR");
-    if (environment("DBUS_SESSION_BUS_ADDRESS").isEmpty() &&
-        (runtimeDirectory.isEmpty() || !probes.ownSocket(runtimeDirectory + "/bus")))
-        start.settings.push_back({"DBUS_SESSION_BUS_ADDRESS", "disabled:"});
-
-    // The toolkit looks into its runtime folder at every start; with none named it warns and makes one under the
-    // temporary folder. A folder that already suits it is named instead: the login's, else the home folder.
-    if (runtimeDirectory.isEmpty()) {
+    // The toolkit looks into its runtime folder at every start: it makes one named that does not exist, and with none
+    // named, or one it refuses, it warns and makes one under the temporary folder. A named folder that suits it is
+    // kept; else one that already suits is named instead: the login's, else the home folder.
+    const QByteArray named = environment("XDG_RUNTIME_DIR");
+    const bool keepsNamed = !named.isEmpty() && probes.privateDirectory(named);
+    if (!keepsNamed) {
         const QByteArray candidates[] = {QByteArray("/run/user/").append(QByteArray::number(uid)), environment("HOME")};
         for (const QByteArray& candidate : candidates) {
             if (!candidate.isEmpty() && probes.privateDirectory(candidate)) {
@@ -99,6 +156,17 @@ StartUp decideStartUp(std::string_view program, const QList<QByteArray>& argumen
         }
     }
 
+    // With no session bus named, the accessibility bridge has the D-Bus library start one through dbus-launch. An
+    // address of no known transport lets the bridge give up quietly. A bus that exists is left as it is: one named
+    // that runs no program, or the user's bus socket in the runtime folder, where the library finds it by itself.
+    // The bridge follows an accessibility bus named apart from the session bus, which is then refused alike.
+    const QByteArray address = environment("DBUS_SESSION_BUS_ADDRESS");
+    const bool bus = address.isEmpty() ? keepsNamed && probes.ownSocket(named + "/bus") : !runsAProgram(address);
+    if (!bus) start.settings.push_back({"DBUS_SESSION_BUS_ADDRESS", "disabled:"});
+    const QByteArray accessibility = environment("AT_SPI_BUS_ADDRESS");
+    if (!accessibility.isEmpty() && (!bus || runsAProgram(accessibility)))
+        start.settings.push_back({"AT_SPI_BUS_ADDRESS", std::nullopt});
+
     // The program joins no session manager, and the toolkit would connect to the one named, near or far.
     start.settings.push_back({"SESSION_MANAGER", std::nullopt});
     return start;
@@ -106,17 +174,7 @@ StartUp decideStartUp(std::string_view program, const QList<QByteArray>& argumen
 
 bool prepareStartUp(std::string_view program, int argc, char** argv, const DisplayProber& displayProbe)
 {
-    const auto ownStat = [](const QByteArray& path, mode_t type) -> std::optional<mode_t> {
-        struct stat status {};
-        if (stat(path.constData(), &status) != 0 || (status.st_mode & S_IFMT) != type || status.st_uid != getuid())
-            return std::nullopt;
-        return status.st_mode & 07777;
-    };
-    const Probes probes{
-        .display = displayProbe,
-        .privateDirectory = [&](const QByteArray& path) { return ownStat(path, S_IFDIR) == mode_t(0700); },
-        .ownSocket = [&](const QByteArray& path) { return ownStat(path, S_IFSOCK).has_value(); },
-    };
+    const Probes probes{.display = displayProbe, .privateDirectory = privateDirectory, .ownSocket = ownSocket};
     const StartUp start = decideStartUp(program, arguments(argc, argv), [](const char* name) { return qgetenv(name); },
                                         getuid(), probes);
     if (!start.error.isEmpty()) {

@@ -28,11 +28,15 @@ using DisplayProber = std::function<DisplayProbe(const QByteArray& display)>;
 
 struct Probes {
     DisplayProber display;  // none where the program is built without X
-    // An existing directory of this user's that no one else may enter (mode 0700).
+    // An existing directory of this user's, not a symbolic link, that no one else may enter (mode 0700).
     std::function<bool(const QByteArray& path)> privateDirectory;
     // An existing socket of this user's.
     std::function<bool(const QByteArray& path)> ownSocket;
 };
+
+// The probes of this machine's files.
+bool privateDirectory(const QByteArray& path);
+bool ownSocket(const QByteArray& path);
 
 // A variable to set, or with no value to remove.
 struct Setting {

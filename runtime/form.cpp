@@ -42,17 +42,22 @@ void Form::releaseUnloaded(Badge<Runtime>) { unloaded_.clear(); }
 
 void Form::activateWindow(Badge<Runtime>)
 {
-    FormWindow* w = loaded_->window;
-    if (!w->isWindow() || !runtime_.headless()) w->raise();
-    w->window()->activateWindow();
+    toFront();
     // The control that had the keys in this form has them again.
+    FormWindow* w = loaded_->window;
     QWidget* focus = w->focusWidget();
     (focus ? focus : w)->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-FormWindow* Form::window() const { return loaded_ ? loaded_->window.data() : nullptr; }
+void Form::toFront()
+{
+    FormWindow* w = loaded_->window;
+    // Offscreen windows of their own cannot be raised.
+    if (!w->isWindow() || !runtime_.headless()) w->raise();
+    w->window()->activateWindow();
+}
 
-QWidget* Form::widget() const { return window(); }
+FormWindow* Form::window() const { return loaded_ ? loaded_->window.data() : nullptr; }
 
 QImage Form::picture() const { return loaded_ ? loaded_->picture : QImage(); }
 
@@ -90,8 +95,7 @@ void Form::show()
         w->setGeometry(QRect(screen.topLeft() + QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2), size));
     }
     w->show();
-    if (!w->isWindow() || !runtime_.headless()) w->raise();
-    w->window()->activateWindow();
+    toFront();
     QWidget* focus = w;
     int best = INT32_MAX;
     for (auto& c : loaded_->controls)

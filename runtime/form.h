@@ -52,7 +52,6 @@ public:
     }
 
     FormWindow* window() const;
-    QWidget* widget() const;  // the same window, for those that need no more than a widget
     QImage render() const;  // the window as drawn now
     QImage picture() const;
 
@@ -63,6 +62,7 @@ public:
 private:
     struct Loaded;
     void load();
+    void toFront();  // in front of the other forms, its window active
     [[noreturn]] void failNoVariables() const;
 
     Runtime& runtime_;

@@ -88,7 +88,7 @@ int Runtime::msgBox(const QString& text, BoxStyle style, const QString& title)
     Form* before = active_;
     const unsigned long showsBefore = shows_;
     ++boxesOpen_;
-    if (!stage_) stage_ = std::make_unique<Stage>(screenRect(), qstr(project_.metadata.productName), !env_.headless);
+    if (!stage_) makeStage(qstr(project_.metadata.productName));
     const int result = env_.boxes.show(text, style, title, *stage_);
     --boxesOpen_;
     const auto newer = std::find_if(front_.rbegin(), front_.rend(), [&](const Shown& s) { return s.serial > showsBefore; });
@@ -208,9 +208,13 @@ void Runtime::fireDue()
 
 Stage* Runtime::stageFor(const Form& form)
 {
-    if (!stage_ && form.definition().windowState == WindowState::Maximized)
-        stage_ = std::make_unique<Stage>(screenRect(), qstr(form.definition().caption), !env_.headless);
+    if (!stage_ && form.definition().windowState == WindowState::Maximized) makeStage(qstr(form.definition().caption));
     return stage_.get();
+}
+
+void Runtime::makeStage(const QString& title)
+{
+    stage_ = std::make_unique<Stage>(screenRect(), title, !env_.headless);
 }
 
 Form* Runtime::ownerFor(const Form& form) const
@@ -245,9 +249,9 @@ void Runtime::activate(Form& form)
     Form* owned = frontOwnedBy(form);
     Form& target = owned ? *owned : form;
     if (!target.window() || !target.visible()) return;
-    // A window manager raises the owned form the user chose above the others it owns.
+    // The chosen form comes to the front, the order in which the keys go back later.
     const auto chosen = std::find_if(front_.begin(), front_.end(), [&](const Shown& s) { return s.form == &target; });
-    if (chosen != front_.end() && chosen->owner) std::rotate(chosen, chosen + 1, front_.end());
+    if (chosen != front_.end()) std::rotate(chosen, chosen + 1, front_.end());
     target.activateWindow({});
     active_ = &target;
     // A box that stands keeps the front and the keys; its closing decides where they go.
@@ -256,7 +260,7 @@ void Runtime::activate(Form& form)
 
 void Runtime::activateFront()
 {
-    // Without a window manager nobody hands the keyboard back when a window goes away.
+    // Nobody else hands the keyboard on when a form goes away.
     active_ = nullptr;
     if (!front_.empty()) activate(*front_.back().form);
 }

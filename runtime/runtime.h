@@ -102,6 +102,7 @@ private:
         unsigned long serial;  // order of showing
     };
     void activateFront();
+    void makeStage(const QString& title);
     Form* frontOwnedBy(const Form& owner) const;
     void givePointerBack();  // ends the hiding of the pointer, whatever the counter says
     Millis nextDue() const override;

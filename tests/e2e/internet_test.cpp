@@ -84,7 +84,7 @@ TEST(Internet, DialUpBrowserFleeingLinkAndTheFailureBox)
     const auto errorIcon = [](QRgb c) { return qRed(c) > 180 && qGreen(c) < 90 && qBlue(c) < 90; };
     ASSERT_TRUE(s.waitFor([&] { return s.countPixels(centre, errorIcon) > 30; }, 90000)) << "no error box";
     s.keep(QStringLiteral("ie2-error"));
-    s.strayClicks([&] { return s.countPixels(centre, errorIcon) > 30; });
+    s.strayClicks([&] { return s.countPixels(centre, errorIcon) > 30; }, {.box = true});
     EXPECT_GT(sinceBrowser.elapsed(), 25000);
     EXPECT_LT(sinceBrowser.elapsed(), 90000);
     Session::key(QStringLiteral("Return"));

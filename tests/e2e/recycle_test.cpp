@@ -22,7 +22,7 @@ TEST(RecycleBin, AClickLeadsToTheCrashScreenAndAKeyBackToTheDesktop)
     const auto boxShown = [&] { return s.countPixels(middle, [&](QRgb c) { return !near(c, blue); }) > 100; };
     ASSERT_TRUE(s.waitFor(boxShown, 5000)) << "no box in front of the crash screen";
     s.keep(QStringLiteral("bluescreen"));
-    s.strayClicks([&] { return boxShown() && near(s.pixel(5, 5), blue); });
+    s.strayClicks([&] { return boxShown() && near(s.pixel(5, 5), blue); }, {.box = true, .fullScreen = blue});
     // The first key closes the box; its release is the box's, so the crash screen stays for the next.
     Session::key(QStringLiteral("Return"));
     ASSERT_TRUE(s.waitFor([&] { return !boxShown(); }, 5000)) << "the box stays";

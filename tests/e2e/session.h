@@ -8,8 +8,12 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace e2e {
 
@@ -18,6 +22,13 @@ struct Launch {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     QStringList wrapper;      // a program with its arguments that runs tesvirk, such as a tracer
     bool keepErrors = false;  // what it writes to stderr is kept for the test instead of shown
+};
+
+// What stands while stray input comes: a scene form over the desktop, a message box in front, or a
+// full-screen form of one colour (the prompt, the crash screen) that hides the desktop.
+struct Standing {
+    bool box = false;
+    std::optional<QRgb> fullScreen;
 };
 
 class Session {
@@ -46,10 +57,18 @@ public:
     QString errors();
 
     void waitForDesktop();  // the splash's hand-over has happened
-    // Clicks a user might throw in while a scene stands: on bare desktop, on the start button and on
-    // the taskbar strip. Under a window manager each may raise the desktop, which must not bury the
-    // scene: `inFront` must hold for a while after each.
-    void strayClicks(const std::function<bool()>& inFront) const;
+    // Input a user might throw in while a scene or box stands: clicks on bare desktop, on the start
+    // button and on the taskbar strip, and under a window manager its Alt+Tab. Each may make the
+    // manager raise the desktop or a panel, which must neither bury the scene (`inFront` must hold for
+    // a while after each) nor lie over the program; a box stays centred with its title shown.
+    void strayClicks(const std::function<bool()>& inFront, const Standing& standing = {}) const;
+    // Whether `shot` shows the program's own edges where a panel would lie: the desktop's navy along
+    // the top right of the icons and the start button with the taskbar strip along the bottom, or the
+    // colour of the full-screen form along both edges.
+    testing::AssertionResult uncovered(const QImage& shot, const Standing& standing) const;
+    // Whether `shot` shows a message box drawn by the program, centred, with its title bar and title.
+    static testing::AssertionResult centredBox(const QImage& shot);
+    bool managed() const { return windowManager_.state() != QProcess::NotRunning; }
 
     static void xdotool(const QStringList& args);
     static void click(int x, int y);
@@ -59,9 +78,13 @@ public:
 
 private:
     void startWindowManager();
-    static void startInGroup(QProcess& process, const QStringList& command);
+    void startInGroup(QProcess& process, const QStringList& command);
     static void stopGroup(QProcess& process);
+    void keepShot(const QImage& shot, const QString& name) const;
 
+    QTemporaryDir managerHome_;  // HOME and the XDG folders of the window manager and panel
+    QImage startButton_, strip_, startMenu_;  // the desktop's pictures along the bottom
+    mutable int coveredShots_ = 0;
     QProcess windowManager_;
     QProcess panel_;
     QProcess program_;
@@ -75,6 +98,8 @@ bool dark(QRgb c);
 bool paintedBlue(QRgb c);
 
 constexpr QRgb navy = qRgb(0, 0, 128);
+// The frame around a message box, and the face of its body.
+constexpr QRgb boxFrame = qRgb(0, 19, 140), boxFace = qRgb(236, 233, 216);
 constexpr int screenWidth = 1024, screenHeight = 768;
 
 } // namespace e2e

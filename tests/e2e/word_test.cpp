@@ -83,7 +83,7 @@ TEST(WordProcessor, NineKeysUncoverTheSentenceThenBoxesBombAndCoverLeadBackToThe
         // Where the centred box leaves the bomb's place free.
         EXPECT_EQ(s.countPixels(QRect(bomb.left(), 460, bomb.width(), bomb.bottom() - 460), dark), 0)
             << "a bomb while a box is open";
-        s.strayClicks([&] { return s.countPixels(centre, box.icon) > 30; });
+        s.strayClicks([&] { return s.countPixels(centre, box.icon) > 30; }, {.box = true});
         Session::key(QStringLiteral("Return"));
         ASSERT_TRUE(s.waitFor([&] { return s.countPixels(centre, box.icon) == 0; }, 5000)) << "the box stays";
     }

@@ -46,7 +46,7 @@ TEST(CommandPrompt, ThirteenKeysTypeTheCommandAndLeaveThePrompt)
     ASSERT_TRUE(near(s.pixel(20, screenHeight - 10), qRgb(0, 0, 0)));  // the taskbar is covered too
     EXPECT_TRUE(s.waitFor([] { return !pointerDrawn(); }, 5000)) << "the pointer shows over the prompt";
     s.strayClicks([&] { return near(s.pixel(900, 100), qRgb(0, 0, 0)) && near(s.pixel(20, screenHeight - 10), qRgb(0, 0, 0)); },
-                  {.fullScreen = qRgb(0, 0, 0)});
+                  {.fullScreen = qRgb(0, 0, 0), .countsKeys = true});
 
     // Lines of 17 pixels: the prompt at the top, then the question, the error and the any-key line.
     const QRect promptLine(8, 8, 400, 17), question(8, 56, 900, 17), error(8, 88, 900, 14), anyKey(8, 107, 900, 12);

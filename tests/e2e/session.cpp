@@ -317,7 +317,7 @@ void Session::strayClicks(const std::function<bool()>& inFront, const Standing& 
         look(!managed() && &c == &clicks[std::size(clicks) - 1]);
     }
     // With no manager Alt+Tab is two keys for the scene.
-    if (!managed()) return;
+    if (!managed() || standing.countsKeys) return;
     SCOPED_TRACE("after Alt+Tab");
     key(QStringLiteral("alt+Tab"));
     EXPECT_FALSE(waitFor([&] { return !inFront(); }, 400)) << "Alt+Tab buried the scene";

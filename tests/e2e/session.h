@@ -29,6 +29,9 @@ struct Launch {
 struct Standing {
     bool box = false;
     std::optional<QRgb> fullScreen;
+    // It counts every key, and a manager with no other window to switch to may hand Alt+Tab on to it
+    // as the keys they are (mutter does now and then): Alt+Tab is left out.
+    bool countsKeys = false;
 };
 
 class Session {

@@ -27,7 +27,7 @@ TEST(WordProcessor, NineKeysUncoverTheSentenceThenBoxesBombAndCoverLeadBackToThe
     // Where the splash showed its blue band, the document's empty page.
     EXPECT_TRUE(near(s.pixel(splashLeft + 200, splashTop + 90), qRgb(255, 255, 255), 4)) << "the splash is still there";
     s.keep(QStringLiteral("word2"));
-    s.strayClicks(documentInFront);
+    s.strayClicks(documentInFront, {.countsKeys = true});
 
     // The text box on the page: one line of 19 pixels from column 112, row 192.
     const int boxLeft = left + 112, boxTop = top + 192;

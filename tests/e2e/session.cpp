@@ -150,7 +150,7 @@ Session::Session(const Launch& launch)
     program_.setProcessChannelMode(launch.keepErrors ? QProcess::ForwardedOutputChannel : QProcess::ForwardedChannels);
     program_.setReadChannel(QProcess::StandardError);
     program_.start();
-    EXPECT_TRUE(program_.waitForStarted(10000));
+    EXPECT_TRUE(program_.waitForStarted(10000)) << "tesvirk did not start";
 }
 
 QString Session::errors()
@@ -181,9 +181,7 @@ void Session::startWindowManager()
         if (!c) continue;
         if (c == panel) startInGroup(panel_, c->command);
         if (c->bar.isEmpty()) continue;
-        const auto barShown = [c] {
-            return QProcess::execute(QStringLiteral("xdotool"), QStringList{"search", "--onlyvisible"} + c->bar) == 0;
-        };
+        const auto barShown = [c] { return runXdotool(QStringList{"search", "--onlyvisible"} + c->bar) == 0; };
         ASSERT_TRUE(waitFor(barShown, 30000)) << "the bar of " << c->name << " does not show";
     }
 }
@@ -419,9 +417,20 @@ testing::AssertionResult Session::centredBox(const QImage& shot)
     return testing::AssertionSuccess();
 }
 
+int Session::runXdotool(const QStringList& args)
+{
+    QProcess x;
+    x.start(QStringLiteral("xdotool"), args);
+    if (x.waitForFinished(10000) && x.exitStatus() == QProcess::NormalExit) return x.exitCode();
+    x.kill();
+    x.waitForFinished(1000);
+    ADD_FAILURE() << "xdotool " << args.join(' ').toStdString() << " did not end within 10 s";
+    return -1;
+}
+
 void Session::xdotool(const QStringList& args)
 {
-    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), args), 0) << args.join(' ').toStdString();
+    ASSERT_EQ(runXdotool(args), 0) << args.join(' ').toStdString();
 }
 
 void Session::moveTo(int x, int y) { xdotool({"mousemove", QString::number(x), QString::number(y)}); }

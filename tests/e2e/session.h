@@ -74,6 +74,8 @@ public:
     bool managed() const { return windowManager_.state() != QProcess::NotRunning; }
 
     static void xdotool(const QStringList& args);
+    // Runs xdotool for at most 10 s; its exit code, or -1 (and a failure) when it did not end.
+    static int runXdotool(const QStringList& args);
     static void click(int x, int y);
     static void doubleClick(int x, int y);
     static void moveTo(int x, int y);

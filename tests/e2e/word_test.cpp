@@ -21,8 +21,9 @@ TEST(WordProcessor, NineKeysUncoverTheSentenceThenBoxesBombAndCoverLeadBackToThe
     // The document, 692 x 587 pixels, centred: its title bar lies above the splash.
     const int left = (screenWidth - 692) / 2, top = (screenHeight - 587) / 2;
     const auto documentInFront = [&] { return !near(s.pixel(left + 300, top + 12), navy, 20); };
-    // The splash may hand over to the document meanwhile.
-    s.strayClicks([&] { return paintedBlue(s.pixel(splashLeft + 200, splashTop + 90)) || documentInFront(); });
+    // The splash may hand over to the document meanwhile, which counts every key.
+    s.strayClicks([&] { return paintedBlue(s.pixel(splashLeft + 200, splashTop + 90)) || documentInFront(); },
+                  {.countsKeys = true});
     ASSERT_TRUE(s.waitFor([&] { return paintedBlue(s.pixel(left + 300, top + 12)); }, 15000)) << "no document";
     // Where the splash showed its blue band, the document's empty page.
     EXPECT_TRUE(near(s.pixel(splashLeft + 200, splashTop + 90), qRgb(255, 255, 255), 4)) << "the splash is still there";

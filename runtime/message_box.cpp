@@ -41,7 +41,6 @@ QFont titleFont()
 MessageBox::MessageBox(QWidget& stage, const QString& text, BoxStyle style, const QString& title)
     : QWidget(&stage),
       text_(text),
-      style_(style),
       title_(title),
       icon_(QApplication::style()->standardIcon(iconOf(style)).pixmap(iconSize, iconSize)),
       ok_(new QPushButton(QStringLiteral("OK"), this))

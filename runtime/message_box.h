@@ -31,7 +31,6 @@ public:
     QRect frame() const { return frame_; }  // the box itself, within the window
     QString title() const { return title_; }
     QString text() const { return text_; }
-    BoxStyle style() const { return style_; }
     QPushButton* okButton() const { return ok_; }
 
     static constexpr int titleHeight = 25;
@@ -50,7 +49,6 @@ private:
     void layOut();
 
     QString text_;
-    BoxStyle style_;
     QString title_;
     QPixmap icon_;
     QPushButton* ok_;

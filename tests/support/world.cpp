@@ -95,11 +95,6 @@ World::World(rt::Project p, QSize screen, HeldKeys keys)
 {
 }
 
-DrawnBoxWorld::DrawnBoxWorld(rt::Project p, QSize screen)
-    : runtime(std::move(p), {.clock = clock, .boxes = boxes, .host = host, .screen = screen, .headless = true})
-{
-}
-
 rt::MessageBox* frontBox()
 {
     rt::MessageBox* front = nullptr;

@@ -75,15 +75,22 @@ struct World {
     rt::Runtime runtime;
 };
 
-// A world whose message boxes are the program's own, drawn in its full-screen window.
-struct DrawnBoxWorld {
-    explicit DrawnBoxWorld(rt::Project p, QSize screen = {1024, 768});
+// A runtime with a clock and message boxes of the test's choosing, on the offscreen screen.
+template <class Clock, class Boxes>
+struct RuntimeWith {
+    explicit RuntimeWith(rt::Project p, QSize screen = {1024, 768})
+        : runtime(std::move(p), {.clock = clock, .boxes = boxes, .host = host, .screen = screen, .headless = true})
+    {
+    }
 
-    ManualClock clock;
-    rt::DrawnMessageBoxes boxes;
+    Clock clock;
+    Boxes boxes;
     ThrowingHost host;
     rt::Runtime runtime;
 };
+
+// A world whose message boxes are the program's own, drawn in its full-screen window.
+using DrawnBoxWorld = RuntimeWith<ManualClock, rt::DrawnMessageBoxes>;
 
 // The drawn box that stands in front, if any.
 rt::MessageBox* frontBox();

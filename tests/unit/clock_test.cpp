@@ -45,16 +45,7 @@ struct Ticks {
 };
 
 // A runtime on the real clock.
-struct OnRealClock {
-    explicit OnRealClock(Project p)
-        : runtime(std::move(p), {.clock = clock, .boxes = boxes, .host = host, .screen = QSize(1024, 768), .headless = true})
-    {
-    }
-    RealClock clock;
-    support::ScriptedBoxes boxes;
-    support::ThrowingHost host;
-    Runtime runtime;
-};
+using OnRealClock = support::RuntimeWith<RealClock, support::ScriptedBoxes>;
 
 using Tick = std::pair<std::string, Millis>;  // which timer, and when it ran
 

@@ -21,7 +21,6 @@
 using namespace rt;
 using scenes::recycle::RecyVars;
 using support::ManualClock;
-using support::ThrowingHost;
 using support::World;
 
 namespace {
@@ -82,16 +81,6 @@ void sendKeyPress(Form& form, Qt::Key key)
 struct RaisingBoxes : support::ScriptedBoxes {
     int raisesWhileOpen = 0;
     void raiseOpenBoxes() override { raisesWhileOpen += open > 0 ? 1 : 0; }
-};
-
-// The test world with message boxes of the test's choosing.
-template <class Boxes>
-struct BoxWorld {
-    ManualClock clock;
-    Boxes boxes;
-    ThrowingHost host;
-    Runtime runtime{app::project(),
-                    {.clock = clock, .boxes = boxes, .host = host, .screen = QSize(1024, 768), .headless = true}};
 };
 
 } // namespace
@@ -211,7 +200,7 @@ TEST(RecycleBin, TheRealBoxOutlivesTheBinStaysOpenOverTheCrashScreenAndStillAnsw
 
 TEST(RecycleBin, ShowingTheCrashScreenAsksTheOpenBoxToRiseAboveIt)
 {
-    BoxWorld<RaisingBoxes> w;
+    support::RuntimeWith<ManualClock, RaisingBoxes> w(app::project());
     w.boxes.whileOpen = [&](const auto&) {
         w.clock.advance(999);
         EXPECT_EQ(w.boxes.raisesWhileOpen, 0);
